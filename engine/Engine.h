@@ -1,0 +1,147 @@
+#pragma once
+// The engine: owns the services, the scenes and the frame loop.
+//
+// One frame (Step), in order:
+//   1. actions handed over from other threads; queued key presses become this frame's;
+//   2. pending first-frame calls (OnFirstFrame), including those of components enabled by them;
+//   3. the fixed steps owed by the accumulated scaled time, each followed by trigger entries;
+//   4. frame updates (OnUpdate);
+//   5. due delayed calls;
+//   6. due routines;
+//   7. late updates (OnLateUpdate);
+//   8. immediate-mode drawing (OnDraw);
+//   9. end of frame: the scene switch that is due, due delayed destructions, requested
+//      destructions, and the commit of the key-value store's changes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Device.h"
+#include "engine/Event.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/MainThreadExecutor.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+/// The running engine. Exactly one exists while the game runs; it makes itself current.
+class Engine {
+ public:
+  struct Options {
+    std::unique_ptr<KeyValueStore> store;  // default: an empty in-memory store
+    std::unique_ptr<Device> device;        // default: a headless device
+    std::uint64_t seed = 0;                // the random source's seed
+  };
+
+  /// An engine with an in-memory store, a headless device and seed 0.
+  Engine();
+  explicit Engine(Options options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  /// Shuts down (if not done yet) and stops being current.
+  ~Engine();
+
+  /// The current engine; there must be one.
+  static Engine& Current();
+  /// The current engine, or null.
+  static Engine* CurrentOrNull();
+
+  Time& GetTime() { return time_; }
+  Log& GetLog() { return log_; }
+  Random& GetRandom() { return random_; }
+  KeyValueStore& Store() { return *store_; }
+  Device& GetDevice() { return *device_; }
+  MainThreadExecutor& Executor() { return executor_; }
+  SceneManager& Scenes() { return scenes_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+
+  /// Opens the first scene of the build order, as the app's launch does.
+  bool Launch();
+  /// Runs one frame that took `realSeconds` of real time.
+  void Step(double realSeconds);
+  /// Destroys every scene's objects and commits the store; the engine can no longer step.
+  void Shutdown();
+  /// True once the game asked to quit (through the device) or after Shutdown.
+  bool QuitRequested() const { return shutDown_ || device_->QuitRequested(); }
+
+  // --- Objects
+
+  /// A new empty root object of the active scene.
+  SceneObject& CreateObject(std::string name);
+  /// Adds a detached tree to the active scene as a root; its callbacks run at once.
+  SceneObject& Instantiate(std::unique_ptr<SceneObject> tree);
+  /// Destroys an object with its subtree at the end of this frame, or after `delay` scaled seconds.
+  void Destroy(SceneObject& object, float delay = 0.0f);
+  /// The component of class T in the running scenes: an active and enabled one first, else (when
+  /// `includeInactive`) any; null when none.
+  template <class T>
+  T* FindLive(bool includeInactive = false) const {
+    return static_cast<T*>(FindLive(T::StaticClass(), includeInactive));
+  }
+  Component* FindLive(const ClassInfo& cls, bool includeInactive = false) const;
+  /// Calls `visit` for every object of the running scenes, the active scene first, parents first.
+  void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
+
+  /// Raised after each fixed step, before trigger entries: where physics advances.
+  Event<> onFixedStep;
+
+  // --- Counters, for tests and benchmarks
+  /// Components receiving frame callbacks now.
+  std::size_t LiveComponentCount() const { return liveCount_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class SceneManager;
+  friend class Scene;
+
+  // Activation of a subtree after its root's effective activity may have changed.
+  void RefreshActivity(SceneObject& object);
+  void MarkActivity(SceneObject& object, bool parentActive);
+  void ActivatePass(SceneObject& object);
+  void DeactivatePass(SceneObject& object);
+  void Enter(Component& component);  // OnEnable and registration
+  void Leave(Component& component);  // OnDisable and unregistration
+
+  // Destruction now of a tree (its callbacks run); the memory is freed by the owner afterwards.
+  void TearDown(SceneObject& object);
+  void DestroyNow(SceneObject& object);
+  void DestroyPending();
+  void ForgetDestroyRequests(SceneObject& object);
+
+  void RunFirstFrames();
+  void CompactLive();
+
+  static Engine* current_;
+
+  Time time_;
+  Log log_;
+  Random random_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<Device> device_;
+  MainThreadExecutor executor_;
+  Scheduler scheduler_;
+  SceneManager scenes_;
+
+  std::vector<Component*> live_;          // enabled components of active objects, in enabling order
+  std::size_t liveCount_ = 0;
+  bool liveHoles_ = false;
+  std::vector<Component*> firstFrames_;   // waiting for OnFirstFrame
+  std::vector<SceneObject*> destroyRequests_;
+  struct DelayedDestroy {
+    SceneObject* object;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::string lastStoreError_;
+  bool shutDown_ = false;
+};
+
+}  // namespace engine

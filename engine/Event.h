@@ -1,0 +1,86 @@
+#pragma once
+// A typed notification that handlers are added to and removed from.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// Identifies an added handler; 0 is none.
+using EventHandle = std::uint64_t;
+
+/// Handlers run in the order they were added. A handler may add or remove handlers (itself
+/// included) while the event is being raised: removed ones are skipped, added ones wait for the
+/// next raise.
+template <class... Args>
+class Event {
+ public:
+  using Handler = std::function<void(Args...)>;
+
+  /// Adds a handler; keep the handle to remove it.
+  EventHandle Add(Handler handler) {
+    handlers_.push_back({++lastHandle_, std::move(handler)});
+    return lastHandle_;
+  }
+
+  /// Removes a handler; unknown handles are ignored.
+  void Remove(EventHandle handle) {
+    for (Entry& e : handlers_) {
+      if (e.handle == handle) {
+        e.handle = 0;
+        removed_ = true;
+      }
+    }
+    if (depth_ == 0) Compact();
+  }
+
+  /// Removes every handler.
+  void Clear() {
+    for (Entry& e : handlers_) e.handle = 0;
+    removed_ = true;
+    if (depth_ == 0) Compact();
+  }
+
+  /// Number of handlers added and not removed.
+  std::size_t Count() const {
+    std::size_t n = 0;
+    for (const Entry& e : handlers_) n += e.handle != 0 ? 1 : 0;
+    return n;
+  }
+
+  /// Calls every handler with the arguments.
+  void Raise(Args... args) {
+    const std::size_t count = handlers_.size();
+    ++depth_;
+    for (std::size_t i = 0; i < count; ++i) {
+      // Copy the handler: one that adds handlers may reallocate the vector under us.
+      if (handlers_[i].handle == 0) continue;
+      Handler call = handlers_[i].handler;
+      call(args...);
+    }
+    --depth_;
+    if (depth_ == 0) Compact();
+  }
+
+ private:
+  struct Entry {
+    EventHandle handle;
+    Handler handler;
+  };
+
+  void Compact() {
+    if (!removed_) return;
+    std::erase_if(handlers_, [](const Entry& e) { return e.handle == 0; });
+    removed_ = false;
+  }
+
+  std::vector<Entry> handlers_;
+  EventHandle lastHandle_ = 0;
+  int depth_ = 0;
+  bool removed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/MainThreadExecutor.h"
+
+namespace engine {
+
+void MainThreadExecutor::Post(std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(action));
+}
+
+void MainThreadExecutor::RunPending() {
+  {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return;
+    running_.swap(queue_);
+  }
+  for (auto& action : running_) action();
+  running_.clear();
+}
+
+std::size_t MainThreadExecutor::PendingCount() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size();
+}
+
+}  // namespace engine
