@@ -10,7 +10,7 @@
 //     return info;
 //   }
 //
-// Fields may be bool, int32_t, enumerations, float, std::string, SceneObject*, pointers to
+// Fields may be bool, int32_t, enumerations, float, std::string, Vector3, SceneObject*, pointers to
 // components, const TemplateObject*, const pointers to data assets, and std::vector of any of
 // these. Operations take no argument or one int, float, bool, string or SceneObject*, and return
 // nothing, a scalar, or a Routine (which is then started on the component).
@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BoundEvent.h"
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
 #include "engine/DataAsset.h"
@@ -75,6 +76,14 @@ struct FieldTraits<std::string> {
   static const ClassInfo* RefClass() { return nullptr; }
   static Value To(const std::string& v) { return Value(v); }
   static std::string From(const Value& v) { return v.Or<std::string>({}); }
+};
+
+template <>
+struct FieldTraits<Vector3> {
+  static constexpr ValueKind kind = ValueKind::Vector;
+  static const ClassInfo* RefClass() { return nullptr; }
+  static Value To(Vector3 v) { return Value(v); }
+  static Vector3 From(const Value& v) { return v.Or<Vector3>(Vector3{}); }
 };
 
 template <>
@@ -193,6 +202,28 @@ class ClassBuilder {
       return Finish<R>(self, [&] { return (static_cast<T&>(self).*method)(ArgumentTraits<A>::From(argument)); });
     };
     info_.AddOperation(std::move(op));
+    return *this;
+  }
+
+  /// Declares a field read and written through accessors, for values that must stay valid (a fill
+  /// amount clamped to 0..1, a slider's value).
+  template <class V, class S>
+  ClassBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(S)) {
+    using M = std::remove_cvref_t<V>;
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldTraits<M>::kind;
+    f.refClass = FieldTraits<M>::RefClass();
+    f.get = [getter](const Reflected& self) { return FieldTraits<M>::To((static_cast<const T&>(self).*getter)()); };
+    f.set = [setter](Reflected& self, const Value& v) { (static_cast<T&>(self).*setter)(FieldTraits<M>::From(v)); };
+    info_.AddField(std::move(f));
+    return *this;
+  }
+
+  /// Declares an event that scene files bind; `payload` is the kind it is raised with.
+  ClassBuilder& Event(std::string name, BoundEvent T::*member, ValueKind payload = ValueKind::None) {
+    info_.AddEvent({std::move(name), payload,
+                    [member](Reflected& self) -> BoundEvent& { return static_cast<T&>(self).*member; }});
     return *this;
   }
 

@@ -32,6 +32,15 @@ const OperationInfo* ClassInfo::FindOperation(std::string_view name) const {
   return nullptr;
 }
 
+const EventInfo* ClassInfo::FindEvent(std::string_view name) const {
+  for (const ClassInfo* c = this; c != nullptr; c = c->base_) {
+    for (const EventInfo& e : c->events_) {
+      if (e.name == name) return &e;
+    }
+  }
+  return nullptr;
+}
+
 std::vector<const FieldInfo*> ClassInfo::AllFields() const {
   std::vector<const ClassInfo*> chain;
   for (const ClassInfo* c = this; c != nullptr; c = c->base_) chain.push_back(c);

@@ -17,6 +17,7 @@ namespace engine {
 
 class Reflected;
 class ClassInfo;
+class BoundEvent;
 
 /// One field: its name, what it holds, and how to read and write it on an instance.
 struct FieldInfo {
@@ -37,6 +38,13 @@ struct OperationInfo {
   ValueKind argument = ValueKind::None;  // None, Bool, Int, Float, String or Object
   ValueKind result = ValueKind::None;    // None, Bool, Int, Float or String
   std::function<Value(Reflected&, const Value&)> invoke;
+};
+
+/// One event that scene files bind to operations, with the kind of payload it is raised with.
+struct EventInfo {
+  std::string name;
+  ValueKind payload = ValueKind::None;
+  std::function<BoundEvent&(Reflected&)> access;
 };
 
 /// A reflected class.
@@ -63,6 +71,8 @@ class ClassInfo {
   std::vector<const FieldInfo*> AllFields() const;
   /// This class's own operations.
   const std::vector<OperationInfo>& OwnOperations() const { return operations_; }
+  /// An event of this class or of a base, or null.
+  const EventInfo* FindEvent(std::string_view name) const;
 
   /// True for concrete classes that scene files may create.
   bool CanCreate() const { return factory_ != nullptr; }
@@ -71,6 +81,7 @@ class ClassInfo {
 
   void AddField(FieldInfo field) { fields_.push_back(std::move(field)); }
   void AddOperation(OperationInfo operation) { operations_.push_back(std::move(operation)); }
+  void AddEvent(EventInfo event) { events_.push_back(std::move(event)); }
   void SetFactory(Factory factory) { factory_ = factory; }
 
  private:
@@ -79,6 +90,7 @@ class ClassInfo {
   Factory factory_;
   std::vector<FieldInfo> fields_;
   std::vector<OperationInfo> operations_;
+  std::vector<EventInfo> events_;
 };
 
 }  // namespace engine

@@ -31,7 +31,8 @@ std::filesystem::path HomeFolder() {
       found->pw_dir != nullptr && found->pw_dir[0] == '/') {
     return found->pw_dir;
   }
-  throw std::runtime_error("cannot find the user's data folder: HOME is not set and the user has no home folder");
+  throw std::runtime_error(
+      "cannot find the user's data folder: HOME is not set and the user has no home folder");
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ std::string IdentityProblem(std::uint32_t appId, std::int32_t version) {
     return "written by a newer version of warrior (schema " + std::to_string(version) +
            ", this build reads up to " + std::to_string(SqliteStoreBackend::schemaVersion) + ")" + untouched;
   }
-  if (version < 1) return "not a usable warrior profile (schema version " + std::to_string(version) + ")" + untouched;
+  if (version < 1)
+    return "not a usable warrior profile (schema version " + std::to_string(version) + ")" + untouched;
   return {};
 }
 
@@ -75,10 +76,12 @@ std::string HeaderProblem(const fs::path& file) {
   const auto size = in.gcount();
   if (size == 0) return {};
   static constexpr char magic[] = "SQLite format 3";  // and its terminating NUL: 16 bytes
-  if (size < static_cast<std::streamsize>(header.size()) || std::memcmp(header.data(), magic, sizeof magic) != 0) {
+  if (size < static_cast<std::streamsize>(header.size()) ||
+      std::memcmp(header.data(), magic, sizeof magic) != 0) {
     return std::string("not a SQLite database") + untouched;
   }
-  return IdentityProblem(BigEndian32(header.data() + 68), static_cast<std::int32_t>(BigEndian32(header.data() + 60)));
+  return IdentityProblem(BigEndian32(header.data() + 68),
+                         static_cast<std::int32_t>(BigEndian32(header.data() + 60)));
 }
 
 // The reason to give when reading an existing file fails at open.
@@ -150,7 +153,8 @@ void SqliteStoreBackend::Validate() {
   // Checked again through SQLite: the header on disk may lag behind what the WAL holds.
   const auto appId = static_cast<std::uint32_t>(QueryInt("PRAGMA application_id"));
   const auto version = static_cast<std::int32_t>(QueryInt("PRAGMA user_version"));
-  if (std::string problem = IdentityProblem(appId, version); !problem.empty()) throw StoreError(file, problem);
+  if (std::string problem = IdentityProblem(appId, version); !problem.empty())
+    throw StoreError(file, problem);
 
   Statement check = Prepare("PRAGMA quick_check(3)");
   std::string findings;
@@ -167,7 +171,8 @@ void SqliteStoreBackend::Validate() {
   if (findings != "ok") throw StoreError(file, "corrupt (" + findings + ")" + untouched);
 
   const auto tables = QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-  if (tables != 1) throw StoreError(file, std::string("not a usable warrior profile (no prefs table)") + untouched);
+  if (tables != 1)
+    throw StoreError(file, std::string("not a usable warrior profile (no prefs table)") + untouched);
 }
 
 void SqliteStoreBackend::CreateSchema() {
@@ -195,7 +200,8 @@ std::string SqliteStoreBackend::Query(const char* sql) const {
   Statement statement = Prepare(sql);
   const int rc = sqlite3_step(statement.get());
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw StoreError(file, ReadProblem(db.get()));
-  const auto* text = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)) : nullptr;
+  const auto* text =
+      rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)) : nullptr;
   return text != nullptr ? text : "";
 }
 
@@ -244,13 +250,15 @@ std::vector<StoreBackend::Entry> SqliteStoreBackend::Load() {
         if (storage != SQLITE_INTEGER || number < 0 || number > std::numeric_limits<std::uint32_t>::max()) {
           throw corrupt(key, "is not a 32-bit float");
         }
-        entries.emplace_back(std::move(key), StoreValue(std::bit_cast<float>(static_cast<std::uint32_t>(number))));
+        entries.emplace_back(std::move(key),
+                             StoreValue(std::bit_cast<float>(static_cast<std::uint32_t>(number))));
         break;
       case static_cast<std::int64_t>(StoreValue::Type::String): {
         if (storage != SQLITE_TEXT) throw corrupt(key, "is not text");
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-        entries.emplace_back(std::move(key),
-                             StoreValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)))));
+        entries.emplace_back(
+            std::move(key),
+            StoreValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)))));
         break;
       }
       default: throw corrupt(key, "has an unknown type");

@@ -9,6 +9,7 @@ std::string_view KindName(ValueKind kind) {
     case ValueKind::Int: return "int";
     case ValueKind::Float: return "float";
     case ValueKind::String: return "string";
+    case ValueKind::Vector: return "vector";
     case ValueKind::Object: return "scene object";
     case ValueKind::Component: return "component";
     case ValueKind::Template: return "template";
@@ -19,7 +20,6 @@ std::string_view KindName(ValueKind kind) {
 }
 
 ValueKind Value::Kind() const {
-  // The variant's alternatives are declared in the order of ValueKind.
   return static_cast<ValueKind>(data.index());
 }
 

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Vector3.h"
+
 namespace engine {
 
 class SceneObject;
@@ -21,6 +23,7 @@ enum class ValueKind : std::uint8_t {
   Int,        // 32-bit signed; enumerations too
   Float,      // 32-bit
   String,
+  Vector,     // a Vector3
   Object,     // a scene object
   Component,  // a component of a given class
   Template,   // a template object
@@ -36,7 +39,8 @@ using ValueArray = std::vector<Value>;
 
 /// One value of any kind; references are non-owning.
 struct Value {
-  std::variant<std::monostate, bool, std::int32_t, float, std::string, SceneObject*, Component*,
+  // The alternatives stand in the order of ValueKind.
+  std::variant<std::monostate, bool, std::int32_t, float, std::string, Vector3, SceneObject*, Component*,
                const TemplateObject*, const DataAsset*, ValueArray>
       data;
 
@@ -46,6 +50,7 @@ struct Value {
   Value(float v) : data(v) {}
   Value(std::string v) : data(std::move(v)) {}
   Value(const char* v) : data(std::string(v)) {}
+  Value(Vector3 v) : data(v) {}
   Value(SceneObject* v) : data(v) {}
   Value(Component* v) : data(v) {}
   Value(const TemplateObject* v) : data(v) {}

@@ -36,7 +36,8 @@ namespace engine {
 // Lets failing expectations show values instead of bytes.
 void PrintTo(const StoreValue& value, std::ostream* out) {
   *out << value.TypeName() << ' ' << value.ToText();
-  if (const float* f = value.AsFloat()) *out << " (bits " << std::hex << std::bit_cast<std::uint32_t>(*f) << std::dec << ')';
+  if (const float* f = value.AsFloat())
+    *out << " (bits " << std::hex << std::bit_cast<std::uint32_t>(*f) << std::dec << ')';
 }
 }  // namespace engine
 
@@ -257,7 +258,8 @@ TEST(KeyValueStoreSqlite, MissingPathsAndEmptyFilesStartFreshStores) {
     while (std::chrono::steady_clock::now() < deadline) {
       ++frame;
       for (char key = 'a'; key <= 'j'; ++key) store.SetInt(std::string(1, key), frame);
-      store.SetString("label", std::string(static_cast<std::size_t>(frame % 300), '#'));  // grows and shrinks a row
+      store.SetString("label",
+                      std::string(static_cast<std::size_t>(frame % 300), '#'));  // grows and shrinks a row
       store.Commit();
       if (!store.LastError().empty()) _exit(3);
       if (!told) {
@@ -318,7 +320,8 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
     const char* reason;
   };
   const std::vector<Case> cases = {
-      {"text file", [](const fs::path& f) { WriteBytes(f, "volume = 0.8\nname = \"hero\"\n"); }, "not a SQLite database"},
+      {"text file", [](const fs::path& f) { WriteBytes(f, "volume = 0.8\nname = \"hero\"\n"); },
+       "not a SQLite database"},
       {"random bytes",
        [](const fs::path& f) {
          std::mt19937 random(7);
@@ -354,7 +357,9 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
        },
        "corrupt"},
       {"foreign SQLite database",
-       [](const fs::path& f) { Sql(f, "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b');"); },
+       [](const fs::path& f) {
+         Sql(f, "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b');");
+       },
        "not a warrior profile (foreign SQLite database)"},
       {"other application id",
        [](const fs::path& f) {

@@ -173,6 +173,16 @@ TEST(QuaternionTest, LookRotationFacesForwardWithUpKeptUp) {
         EXPECT_TRUE(SameRotation(Quaternion::LookRotation(c.forward, c.up), c.expected));
     }
 
+    // Any rotation is recovered from its own forward and up. The half turns about tilted axes
+    // reach every way of reading the basis, with off-diagonal terms that catch a sign slip.
+    const std::vector<Quaternion> rotations{
+        Quaternion::Euler(30, 45, 60), Quaternion::Euler(-80, 200, 10),
+        Quaternion::AngleAxis(170, {1, 0.2f, 0.1f}), Quaternion::AngleAxis(170, {0.1f, 1, 0.2f}),
+        Quaternion::AngleAxis(170, {0.2f, 0.1f, 1})};
+    for (const Quaternion& rotation : rotations) {
+        EXPECT_TRUE(SameRotation(Quaternion::LookRotation(rotation * Vector3::Forward(), rotation * Vector3::Up()), rotation));
+    }
+
     const Vector3 forward{1, 2, 3};
     const Quaternion look = Quaternion::LookRotation(forward);
     EXPECT_TRUE(Near(look * Vector3::Forward(), forward.Normalized()));

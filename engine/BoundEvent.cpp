@@ -1,0 +1,27 @@
+#include "engine/BoundEvent.h"
+
+#include "engine/ClassInfo.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+void BoundEvent::Bind(Component& target, const OperationInfo& operation, std::optional<Value> argument) {
+  bindings_.push_back({&target, &operation, std::move(argument)});
+}
+
+void BoundEvent::Raise(const Value& payload) {
+  // A binding may destroy or rebind things; index rather than iterate.
+  for (std::size_t i = 0; i < bindings_.size(); ++i) {
+    const Binding binding = bindings_[i];
+    if (binding.argument) {
+      binding.operation->invoke(*binding.target, *binding.argument);
+    } else if (binding.operation->argument == payload.Kind()) {
+      binding.operation->invoke(*binding.target, payload);
+    } else {
+      binding.operation->invoke(*binding.target, Value());
+    }
+  }
+  handlers_.Raise(payload);
+}
+
+}  // namespace engine
