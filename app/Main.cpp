@@ -1,14 +1,7 @@
-// The `warrior` command line.
+// The `warrior` program.
 
-#include <CLI/CLI.hpp>
+#include <iostream>
 
-#include <cstdio>
+#include "app/CommandLine.h"
 
-int main(int argc, char** argv) {
-  CLI::App app{"warrior: a third-person action game, its desktop window and its headless runner"};
-  app.set_version_flag("--version", std::string("warrior ") + WARRIOR_VERSION);
-  app.require_subcommand(0, 1);
-  CLI11_PARSE(app, argc, argv);
-  std::puts(app.help().c_str());
-  return 0;
-}
+int main(int argc, char** argv) { return app::CommandLine(std::cin, std::cout, std::cerr).Run(argc, argv); }

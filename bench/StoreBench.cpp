@@ -76,14 +76,16 @@ void StoreCommitNothingChanged(benchmark::State& state) {
 BENCHMARK(StoreCommitNothingChanged)->Unit(benchmark::kMicrosecond);
 
 void Exec(sqlite3* db, const char* sql) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw std::runtime_error(sqlite3_errmsg(db));
+  }
 }
 
 sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
     throw std::runtime_error(sqlite3_errmsg(db));
+  }
   return statement;
 }
 
@@ -96,8 +98,9 @@ void Step(sqlite3_stmt* statement) {
 void RawSqliteTransactionThreeKeys(benchmark::State& state) {
   BenchFolder folder;
   sqlite3* db = nullptr;
-  if (sqlite3_open((folder.path / "raw.db").string().c_str(), &db) != SQLITE_OK)
+  if (sqlite3_open((folder.path / "raw.db").string().c_str(), &db) != SQLITE_OK) {
     throw std::runtime_error("open");
+  }
   Exec(db,
        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN (1, 2, 3)),"
        " value NOT NULL) WITHOUT ROWID;"
@@ -151,8 +154,9 @@ void RewritePreferencesFile(benchmark::State& state) {
   for (auto _ : state) {
     ++frame;
     text.clear();
-    for (int i = 0; i < profileKeys - 3; ++i)
+    for (int i = 0; i < profileKeys - 3; ++i) {
       text += "pref" + std::to_string(i) + '=' + std::to_string(i) + '\n';
+    }
     text += "player.gold=" + std::to_string(frame) + '\n';
     text += "player.x=" + std::to_string(static_cast<float>(frame) * 0.5f) + '\n';
     text += "player.zone=" + zones[static_cast<std::size_t>(frame) % zones.size()] + '\n';

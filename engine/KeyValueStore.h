@@ -27,7 +27,7 @@ public:
   /// Called with the reason when a commit fails (see Commit()).
   using ErrorHandler = std::function<void(const std::string& message)>;
 
-  /// Loads every entry of `backend`; throws StoreError when the backend's data is unusable.
+  /// Loads every entry of `backend` (not null); throws StoreError when its data is unusable.
   explicit KeyValueStore(std::unique_ptr<StoreBackend> backend);
   /// A store in the SQLite file `file` (created with its folders when missing); throws StoreError
   /// when the file is not a profile of ours or is corrupt, leaving it untouched.

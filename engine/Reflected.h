@@ -1,6 +1,9 @@
 #pragma once
 // Base of every class with a reflection table: components and data assets.
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 class ClassInfo;
@@ -11,6 +14,11 @@ class Reflected {
   virtual ~Reflected() = default;
   /// The table of the object's most derived class.
   virtual const ClassInfo& GetClass() const = 0;
+  /// Called by the content loader once fields and references are set: adds one message per
+  /// problem that the field types alone cannot catch (arrays of unequal length, an empty list
+  /// that must not be). A message starts with the JSON path below this object's node
+  /// ("/fields/levelHints: ..."); the loader puts the file and the node's path in front.
+  virtual void CheckContent(std::vector<std::string>& /*problems*/) const {}
 };
 
 }  // namespace engine

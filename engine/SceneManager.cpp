@@ -177,6 +177,8 @@ void SceneManager::UnloadAll() {
   }
   active_ = std::make_unique<Scene>("", -1);
   persistent_ = std::make_unique<Scene>("Persistent", -1);
+  active_->running_ = true;
+  persistent_->running_ = true;
 }
 
 }  // namespace engine

@@ -55,8 +55,9 @@ std::string IdentityProblem(std::uint32_t appId, std::int32_t version) {
     return "written by a newer version of warrior (schema " + std::to_string(version) +
            ", this build reads up to " + std::to_string(SqliteStoreBackend::schemaVersion) + ")" + untouched;
   }
-  if (version < 1)
+  if (version < 1) {
     return "not a usable warrior profile (schema version " + std::to_string(version) + ")" + untouched;
+  }
   return {};
 }
 
@@ -153,8 +154,9 @@ void SqliteStoreBackend::Validate() {
   // Checked again through SQLite: the header on disk may lag behind what the WAL holds.
   const auto appId = static_cast<std::uint32_t>(QueryInt("PRAGMA application_id"));
   const auto version = static_cast<std::int32_t>(QueryInt("PRAGMA user_version"));
-  if (std::string problem = IdentityProblem(appId, version); !problem.empty())
+  if (std::string problem = IdentityProblem(appId, version); !problem.empty()) {
     throw StoreError(file, problem);
+  }
 
   Statement check = Prepare("PRAGMA quick_check(3)");
   std::string findings;
@@ -171,8 +173,9 @@ void SqliteStoreBackend::Validate() {
   if (findings != "ok") throw StoreError(file, "corrupt (" + findings + ")" + untouched);
 
   const auto tables = QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-  if (tables != 1)
+  if (tables != 1) {
     throw StoreError(file, std::string("not a usable warrior profile (no prefs table)") + untouched);
+  }
 }
 
 void SqliteStoreBackend::CreateSchema() {

@@ -36,8 +36,9 @@ namespace engine {
 // Lets failing expectations show values instead of bytes.
 void PrintTo(const StoreValue& value, std::ostream* out) {
   *out << value.TypeName() << ' ' << value.ToText();
-  if (const float* f = value.AsFloat())
+  if (const float* f = value.AsFloat()) {
     *out << " (bits " << std::hex << std::bit_cast<std::uint32_t>(*f) << std::dec << ')';
+  }
 }
 }  // namespace engine
 
@@ -258,8 +259,8 @@ TEST(KeyValueStoreSqlite, MissingPathsAndEmptyFilesStartFreshStores) {
     while (std::chrono::steady_clock::now() < deadline) {
       ++frame;
       for (char key = 'a'; key <= 'j'; ++key) store.SetInt(std::string(1, key), frame);
-      store.SetString("label",
-                      std::string(static_cast<std::size_t>(frame % 300), '#'));  // grows and shrinks a row
+      // Grows and shrinks a row, so frames also move data between pages.
+      store.SetString("label", std::string(static_cast<std::size_t>(frame % 300), '#'));
       store.Commit();
       if (!store.LastError().empty()) _exit(3);
       if (!told) {

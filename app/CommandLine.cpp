@@ -1,0 +1,182 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/DesktopFrontEnd.h"
+#include "app/ExitCode.h"
+#include "app/GameApp.h"
+#include "app/ProfileTool.h"
+#include "app/Script.h"
+#include "app/ScriptError.h"
+#include "app/ScriptRunner.h"
+#include "app/StartOptions.h"
+#include "engine/ContentError.h"
+#include "engine/ContentLibrary.h"
+#include "engine/StoreError.h"
+
+namespace app {
+
+namespace {
+
+// The start-up options of one (sub)command, as CLI11 fills them in.
+struct StartFlags {
+  std::string content;
+  std::string profile;
+  bool memory = false;
+  std::uint64_t seed = 0;
+  CLI::Option* contentOption = nullptr;  // null when the command has no such option
+  CLI::Option* profileOption = nullptr;
+
+  StartOptions Options() const {
+    StartOptions options;
+    if (contentOption != nullptr && contentOption->count() > 0) options.content = content;
+    if (profileOption != nullptr && profileOption->count() > 0) options.profile = profile;
+    options.memory = memory;
+    options.seed = seed;
+    return options;
+  }
+};
+
+void AddContentOption(CLI::App& command, StartFlags& flags) {
+  flags.contentOption = command.add_option("--content", flags.content,
+                                           "Content folder (default: $WARRIOR_CONTENT, else the built-in one)");
+}
+
+void AddProfileOption(CLI::App& command, StartFlags& flags) {
+  flags.profileOption = command.add_option("--profile", flags.profile, "Profile file (default: the user's profile)");
+}
+
+void AddGameOptions(CLI::App& command, StartFlags& flags) {
+  AddContentOption(command, flags);
+  AddProfileOption(command, flags);
+  CLI::Option* memory = command.add_flag("--memory", flags.memory, "Start with an empty profile that is never saved");
+  flags.profileOption->excludes(memory);
+  command.add_option("--seed", flags.seed, "Seed of the random source");
+}
+
+// Counts the .json files of a content subfolder: the library holds one template or asset each.
+std::size_t CountJson(const std::filesystem::path& folder) {
+  std::size_t count = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".json" && it->is_regular_file(error)) ++count;
+  }
+  return count;
+}
+
+int Validate(const StartOptions& start, std::ostream& out) {
+  const std::filesystem::path folder = GameApp::ContentFolder(start);
+  std::vector<std::string> messages = engine::ContentLibrary::Validate(folder, GameApp::Classes());
+  if (messages.empty()) {
+    try {
+      const engine::ContentLibrary library = engine::ContentLibrary::Load(folder, GameApp::Classes());
+      out << "content OK: " << library.BuildOrder().size() << " scenes, " << CountJson(folder / "templates")
+          << " templates, " << CountJson(folder / "assets") << " assets\n";
+      return kExitOk;
+    } catch (const engine::ContentError& e) {
+      messages = e.Messages();
+    }
+  }
+  for (const std::string& message : messages) out << message << '\n';
+  return kExitFailed;
+}
+
+int RunScript(const StartOptions& start, const std::string& file, double frameSeconds, std::ostream& out,
+              std::ostream& err) {
+  Script script;
+  try {
+    script = Script::Load(file);
+  } catch (const ScriptError& e) {
+    err << e.Report() << '\n';
+    return e.Exit();
+  }
+  std::unique_ptr<GameApp> game;
+  try {
+    game = std::make_unique<GameApp>(start);
+  } catch (const engine::ContentError& e) {
+    for (const std::string& message : e.Messages()) err << message << '\n';
+    return kExitContent;
+  } catch (const engine::StoreError& e) {
+    err << e.what() << '\n';
+    return kExitStore;
+  }
+  int status = kExitOk;
+  {
+    ScriptRunner runner(game->GetEngine(), GameApp::Classes(), out, {frameSeconds, &GameApp::SentAnalytics});
+    status = runner.Run(script, err);
+    // Shut down while the runner still hears the log: destruction callbacks may write to it.
+    if (const std::string failed = game->Shutdown(); !failed.empty()) {
+      err << "the profile could not be saved: " << failed << '\n';
+      if (status == kExitOk) status = kExitStore;
+    }
+  }
+  out.flush();
+  return status;
+}
+
+}  // namespace
+
+int CommandLine::Run(int argc, const char* const* argv) {
+  CLI::App cli{"warrior: a third-person action game, its desktop window and its headless runner"};
+  cli.set_version_flag("--version", std::string("warrior ") + WARRIOR_VERSION);
+  cli.require_subcommand(0, 1);
+  cli.footer("Without a command, starts the game in a desktop window.");
+  StartFlags desktopFlags;
+  AddGameOptions(cli, desktopFlags);
+
+  CLI::App* run = cli.add_subcommand("run", "Run the game without a window, driven by a script");
+  StartFlags runFlags;
+  std::string scriptFile;
+  double frameSeconds = 1.0 / 60.0;
+  run->add_option("--script", scriptFile, "Script to run (- for standard input)")->required();
+  run->add_option("--dt", frameSeconds, "Real seconds each frame takes (default 1/60)");
+  AddGameOptions(*run, runFlags);
+
+  CLI::App* validate = cli.add_subcommand("validate", "Check every content file and print every fault");
+  StartFlags validateFlags;
+  AddContentOption(*validate, validateFlags);
+
+  CLI::App* profile = cli.add_subcommand("profile", "Show or erase the stored profile");
+  profile->require_subcommand(1);
+  CLI::App* show = profile->add_subcommand("show", "Print every stored key: KEY TYPE VALUE");
+  StartFlags showFlags;
+  AddProfileOption(*show, showFlags);
+  CLI::App* reset = profile->add_subcommand("reset", "Erase every stored key, after asking");
+  StartFlags resetFlags;
+  bool yes = false;
+  AddProfileOption(*reset, resetFlags);
+  reset->add_flag("--yes", yes, "Do not ask");
+
+  try {
+    cli.parse(argc, argv);
+    if (*run && !(std::isfinite(frameSeconds) && frameSeconds > 0.0)) {
+      throw CLI::ValidationError("--dt", "the frame time must be a positive number of seconds");
+    }
+  } catch (const CLI::ParseError& e) {
+    const int status = cli.exit(e, out_, err_);
+    return status == 0 ? kExitOk : kExitBadScript;
+  }
+
+  try {
+    if (*run) return RunScript(runFlags.Options(), scriptFile, frameSeconds, out_, err_);
+    if (*validate) return Validate(validateFlags.Options(), out_);
+    if (*show) return ProfileTool::Show(GameApp::ProfilePath(showFlags.Options()), out_, err_);
+    if (*reset) return ProfileTool::Reset(GameApp::ProfilePath(resetFlags.Options()), yes, in_, out_, err_);
+    return RunDesktop(desktopFlags.Options(), err_);
+  } catch (const engine::StoreError& e) {
+    err_ << e.what() << '\n';
+    return kExitStore;
+  } catch (const std::exception& e) {
+    err_ << "warrior: " << e.what() << '\n';
+    return kExitFailed;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// The desktop window: the game played with mouse and keyboard.
+
+#include <iosfwd>
+
+#include "app/StartOptions.h"
+
+namespace app {
+
+/// Starts the game in a desktop window and runs it until the window closes; returns the exit status.
+int RunDesktop(const StartOptions& options, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/GameApp.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/ClassRegistry.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessDevice.h"
+#include "engine/KeyValueStore.h"
+#include "engine/StoreError.h"
+#include "game/GameClasses.h"
+#include "kit/AnalyticsService.h"
+
+namespace app {
+
+namespace {
+
+engine::Engine::Options EngineOptions(const StartOptions& options, std::unique_ptr<engine::Device> device) {
+  engine::Engine::Options engineOptions;
+  engineOptions.store = std::make_unique<engine::KeyValueStore>(GameApp::OpenProfile(options));
+  engineOptions.device = device ? std::move(device) : std::make_unique<engine::HeadlessDevice>();
+  engineOptions.seed = options.seed;
+  return engineOptions;
+}
+
+}  // namespace
+
+GameApp::GameApp(const StartOptions& options, std::unique_ptr<engine::Device> device)
+    : library_(engine::ContentLibrary::Load(ContentFolder(options), Classes())),
+      engine_(std::make_unique<engine::Engine>(EngineOptions(options, std::move(device)))) {
+  library_.AddScenesTo(engine_->Scenes());
+}
+
+GameApp::~GameApp() { Shutdown(); }
+
+std::string GameApp::Shutdown() {
+  engine_->Shutdown();
+  return engine_->Store().LastError();
+}
+
+const engine::ClassRegistry& GameApp::Classes() {
+  static engine::ClassRegistry& registry = []() -> engine::ClassRegistry& {
+    engine::ClassRegistry& global = engine::ClassRegistry::Global();
+    engine::RegisterEngineClasses(global);
+    game::RegisterGameClasses(global);
+    return global;
+  }();
+  return registry;
+}
+
+std::filesystem::path GameApp::ContentFolder(const StartOptions& options) {
+  if (options.content) return *options.content;
+  if (const char* env = std::getenv("WARRIOR_CONTENT"); env != nullptr && *env != '\0') return env;
+  return WARRIOR_CONTENT_DIR;
+}
+
+std::filesystem::path GameApp::ProfilePath(const StartOptions& options) {
+  if (options.profile) return *options.profile;
+  try {
+    return engine::DefaultProfilePath();
+  } catch (const std::runtime_error& e) {
+    throw engine::StoreError("(default)", e.what());
+  }
+}
+
+engine::KeyValueStore GameApp::OpenProfile(const StartOptions& options) {
+  if (options.memory) return engine::KeyValueStore::InMemory();
+  return engine::KeyValueStore::OpenFile(ProfilePath(options));
+}
+
+std::vector<kit::AnalyticsEvent> GameApp::SentAnalytics() { return kit::AnalyticsService::Record(); }
+
+}  // namespace app

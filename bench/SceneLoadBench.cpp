@@ -1,0 +1,162 @@
+// What loading a scene file costs beyond reading its JSON: a story scene of 20 level roots of 300
+// objects each, loaded into a scene that never runs, against parsing the same file alone. Prints the
+// ratio after the table.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ClassRegistry.h"
+#include "engine/ContentLibrary.h"
+#include "engine/Scene.h"
+#include "engine/SceneLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLevels = 20;
+constexpr int kGroupsPerLevel = 23;  // 1 root + 23 groups of 1 + 12 leaves = 300 objects per level
+constexpr int kLeavesPerGroup = 12;
+
+// A level's widgets: leaves with a label and a picture, groups with a toggle and a button bound to
+// it, a slider on each root.
+std::string LevelsScene() {
+  std::string text = R"({ "objects": [)";
+  for (int level = 0; level < kLevels; ++level) {
+    const std::string root = "Level" + std::to_string(level);
+    if (level > 0) text += ",";
+    text += R"({ "name": ")" + root + R"(", "active": false, "position": [0, 0, )" + std::to_string(level * 100) +
+            R"(], "components": [ { "class": "Slider", "fields": { "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 3 } } ], "children": [)";
+    for (int group = 0; group < kGroupsPerLevel; ++group) {
+      const std::string name = "Group" + std::to_string(group);
+      if (group > 0) text += ",";
+      text += R"({ "name": ")" + name + R"(", "rotation": [0, 90, 0], "components": [
+          { "class": "Toggle", "fields": { "interactable": true, "isOn": false } },
+          { "class": "Button", "fields": { "interactable": true }, "events": { "onClick": [
+              { "target": ")" + root + "/" + name + R"(:Toggle", "operation": "SetIsOn", "argument": true } ] } } ],
+          "children": [)";
+      for (int leaf = 0; leaf < kLeavesPerGroup; ++leaf) {
+        if (leaf > 0) text += ",";
+        text += R"({ "name": "Item)" + std::to_string(leaf) + R"(", "position": [)" + std::to_string(leaf) +
+                R"(, 1.5, 2], "components": [
+            { "class": "Text", "fields": { "text": "Sword of the hour", "fontSize": 18 } },
+            { "class": "Image", "fields": { "sprite": "icons/sword", "fillAmount": 0.75, "visible": true } } ] })";
+      }
+      text += "] }";
+    }
+    text += "] }";
+  }
+  return text + "] }";
+}
+
+// A content folder in the temp directory holding the one scene, removed with its contents.
+class BenchContent {
+ public:
+  BenchContent() {
+    std::string pattern = (fs::temp_directory_path() / "scene-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    folder = pattern;
+    fs::create_directories(folder / "scenes");
+    std::ofstream(folder / "build.json") << R"({ "scenes": ["StoryOne_Levels"] })";
+    std::ofstream(folder / "scenes" / "StoryOne_Levels.json") << LevelsScene();
+    engine::RegisterEngineClasses(registry);
+    library = std::unique_ptr<engine::ContentLibrary>(
+        new engine::ContentLibrary(engine::ContentLibrary::Load(folder, registry)));
+  }
+  BenchContent(const BenchContent&) = delete;
+  BenchContent& operator=(const BenchContent&) = delete;
+  ~BenchContent() {
+    library.reset();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  fs::path folder;
+  engine::ClassRegistry registry;
+  std::unique_ptr<engine::ContentLibrary> library;
+};
+
+BenchContent& Content() {
+  static BenchContent content;
+  return content;
+}
+
+// Reading, checking and building every slice, as an asynchronous load does over several frames.
+void SceneLoad(benchmark::State& state) {
+  const engine::SceneSource source = Content().library->SceneSourceFor("StoryOne_Levels");
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    auto scene = std::make_unique<engine::Scene>("StoryOne_Levels", 0);
+    auto loader = source();
+    while (loader->Advance(*scene) < 1.0f) {
+    }
+    state.PauseTiming();  // freeing the scene is not part of loading it
+    objects = scene->ObjectCount();
+    scene.reset();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(SceneLoad)->Unit(benchmark::kMillisecond);
+
+// The floor: the same file read and parsed into a JSON document, nothing more.
+void JsonParseOnly(benchmark::State& state) {
+  const fs::path path = Content().folder / "scenes" / "StoryOne_Levels.json";
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    auto document = std::make_unique<nlohmann::json>(nlohmann::json::parse(std::move(buffer).str()));
+    benchmark::DoNotOptimize(document.get());
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(JsonParseOnly)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table and remembers each benchmark's real time per iteration (the median, when
+// repetitions are asked for) for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+      if (usable && !run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatio() const {
+    const auto load = times.find("SceneLoad");
+    const auto parse = times.find("JsonParseOnly");
+    if (load == times.end() || parse == times.end() || parse->second <= 0) return;
+    std::printf("\nload / parse ratio: %.2f\n", load->second / parse->second);
+  }
+
+ private:
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,36 @@
+#include "game/GameClasses.h"
+
+#include "engine/ClassRegistry.h"
+#include "game/GameSettings.h"
+#include "game/level/CompanionIns.h"
+#include "game/level/EnvPatchLoader.h"
+#include "game/level/GameData.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/LevelManager.h"
+#include "game/profile/EnergyBar.h"
+#include "game/profile/PlayServices.h"
+#include "game/profile/Splash.h"
+#include "kit/KitClasses.h"
+
+namespace game {
+
+void RegisterGameClasses(engine::ClassRegistry& registry) {
+  kit::RegisterKitClasses(registry);
+  for (const engine::ClassInfo* cls : {
+           &GameSettings::StaticClass(),
+           // profile/
+           &Splash::StaticClass(),
+           &PlayServices::StaticClass(),
+           &EnergyBar::StaticClass(),
+           // level/
+           &GameData::StaticClass(),
+           &LevelManager::StaticClass(),
+           &LevelLoader::StaticClass(),
+           &CompanionIns::StaticClass(),
+           &EnvPatchLoader::StaticClass(),
+       }) {
+    registry.Add(*cls);
+  }
+}
+
+}  // namespace game

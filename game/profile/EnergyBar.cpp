@@ -1,0 +1,94 @@
+#include "game/profile/EnergyBar.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/ClassBuilder.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Engine.h"
+#include "engine/LocalTime.h"
+#include "engine/SceneObject.h"
+#include "engine/Wrapping.h"
+#include "game/profile/PrefsManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int64_t kTicksPerHour = engine::kTicksPerSecond * 3600;
+constexpr std::int32_t kFullEnergy = 10;
+
+std::int64_t Now() { return engine::Engine::Current().GetDevice().LocalNowTicks(); }
+
+// The top bar belongs to the menus, which build on this layer; reach its refresh through its
+// reflection table so that the profile layer does not depend on the menus.
+void RefreshTopBarEnergy() {
+  const engine::ClassInfo* topBar = engine::ClassRegistry::Global().Find("TopBarScript");
+  if (topBar == nullptr) return;
+  engine::Component* live = engine::Engine::Current().FindLive(*topBar);
+  const engine::OperationInfo* refresh = topBar->FindOperation("InitEnergyBar");
+  if (live != nullptr && refresh != nullptr) refresh->invoke(*live, engine::Value());
+}
+
+}  // namespace
+
+EnergyBar* EnergyBar::instance = nullptr;
+
+const engine::ClassInfo& EnergyBar::StaticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<EnergyBar>("EnergyBar", &engine::Component::StaticClass())
+          .Field("secondsToWait", &EnergyBar::secondsToWait);
+  return info;
+}
+
+void EnergyBar::OnCreate() {
+  if (instance != nullptr && instance != this) {
+    engine::Engine::Current().Destroy(Object());
+    return;
+  }
+  instance = this;
+  if (Object().Parent() == nullptr) Object().MarkToSurviveLoads();
+}
+
+void EnergyBar::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+std::optional<std::int64_t> EnergyBar::StoredMoment() {
+  const std::string text = PrefsManager::GetLastChestOpen();
+  std::uint64_t ticks = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+  if (error != std::errc{} || end != text.data() + text.size() || ticks > static_cast<std::uint64_t>(engine::kMaxTicks)) {
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(ticks);
+}
+
+void EnergyBar::StoreNow() {
+  const std::int64_t now = Now();
+  PrefsManager::SetLastChestOpen(std::to_string(static_cast<std::uint64_t>(now < 0 ? 0 : now)));
+}
+
+void EnergyBar::OnFirstFrame() {
+  if (instance != this) return;
+  // An unreadable moment counts as long ago: the timer then starts over from now.
+  const std::int64_t hours = (Now() - StoredMoment().value_or(0)) / kTicksPerHour;
+  if (hours >= 11) {
+    PrefsManager::SetEnergy(kFullEnergy);
+    StoreNow();
+  } else if (hours >= 1) {
+    PrefsManager::SetEnergy(engine::WrappingAdd(PrefsManager::GetEnergy(), static_cast<std::int32_t>(hours)));
+    StoreNow();
+  }
+}
+
+void EnergyBar::OnFixedUpdate() {
+  if (instance != this || PrefsManager::GetEnergy() == kFullEnergy) return;
+  const std::int64_t elapsed = Now() - StoredMoment().value_or(0);
+  if (elapsed <= static_cast<std::int64_t>(secondsToWait) * engine::kTicksPerSecond) return;
+  PrefsManager::SetEnergy(engine::WrappingAdd(PrefsManager::GetEnergy(), 1));
+  StoreNow();
+  RefreshTopBarEnergy();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The kits' classes that content files may name.
+
+namespace engine {
+class ClassRegistry;
+}
+
+namespace kit {
+
+/// Registers every component class of the kits.
+void RegisterKitClasses(engine::ClassRegistry& registry);
+
+}  // namespace kit
