@@ -76,11 +76,13 @@ class Component : public Reflected {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFixedUpdate() {}
+  // The per-frame hooks that a class does not override note so on their first call, and the frame
+  // loop stops calling them: an idle hook costs a flag test instead of a virtual call.
+  virtual void OnFixedUpdate() { idle_ |= kIdleFixedUpdate; }
   virtual void OnTriggerEnter(SceneObject& /*other*/) {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void OnDraw() {}
+  virtual void OnUpdate() { idle_ |= kIdleUpdate; }
+  virtual void OnLateUpdate() { idle_ |= kIdleLateUpdate; }
+  virtual void OnDraw() { idle_ |= kIdleDraw; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -88,7 +90,10 @@ class Component : public Reflected {
   friend class SceneObject;
   friend class Engine;
 
+  enum : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kIdleDraw = 8 };
+
   SceneObject* object_ = nullptr;
+  std::uint8_t idle_ = 0;  // kIdle* bits of the hooks found not overridden
   bool enabled_ = true;
   bool created_ = false;   // OnCreate ran
   bool started_ = false;   // OnFirstFrame ran

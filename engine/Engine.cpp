@@ -52,11 +52,11 @@ void Engine::Step(double realSeconds) {
 
   // Phases iterate the live list by index up to its size at the start: components enabled during a
   // phase are appended and wait for their first frame; disabled ones leave a null hole.
-  auto forEachLive = [this](void (Component::*callback)()) {
+  auto forEachLive = [this](void (Component::*callback)(), std::uint8_t idleBit) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
       Component* c = live_[i];
-      if (c != nullptr && c->started_) (c->*callback)();
+      if (c != nullptr && c->started_ && (c->idle_ & idleBit) == 0) (c->*callback)();
     }
   };
 
@@ -66,16 +66,16 @@ void Engine::Step(double realSeconds) {
       }
       break;
     }
-    forEachLive(&Component::OnFixedUpdate);
+    forEachLive(&Component::OnFixedUpdate, Component::kIdleFixedUpdate);
     onFixedStep.Raise();
   }
   time_.EndFixedSteps();
 
-  forEachLive(&Component::OnUpdate);
+  forEachLive(&Component::OnUpdate, Component::kIdleUpdate);
   scheduler_.RunDueCalls(time_.GameTime());
   scheduler_.ResumeDueRoutines(time_);
-  forEachLive(&Component::OnLateUpdate);
-  forEachLive(&Component::OnDraw);
+  forEachLive(&Component::OnLateUpdate, Component::kIdleLateUpdate);
+  forEachLive(&Component::OnDraw, Component::kIdleDraw);
 
   scenes_.EndOfFrame();
   DestroyPending();
