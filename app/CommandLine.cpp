@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -9,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/CommandTable.h"
+#include "app/ConditionTable.h"
 #include "app/DesktopFrontEnd.h"
 #include "app/ExitCode.h"
 #include "app/GameApp.h"
@@ -16,6 +17,8 @@
 #include "app/Script.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
+#include "app/StandardCommands.h"
+#include "app/StandardConditions.h"
 #include "app/StartOptions.h"
 #include "engine/ContentError.h"
 #include "engine/ContentLibrary.h"
@@ -45,18 +48,20 @@ struct StartFlags {
 };
 
 void AddContentOption(CLI::App& command, StartFlags& flags) {
-  flags.contentOption = command.add_option("--content", flags.content,
-                                           "Content folder (default: $WARRIOR_CONTENT, else the built-in one)");
+  flags.contentOption = command.add_option(
+      "--content", flags.content, "Content folder (default: $WARRIOR_CONTENT, else the built-in one)");
 }
 
 void AddProfileOption(CLI::App& command, StartFlags& flags) {
-  flags.profileOption = command.add_option("--profile", flags.profile, "Profile file (default: the user's profile)");
+  flags.profileOption =
+      command.add_option("--profile", flags.profile, "Profile file (default: the user's profile)");
 }
 
 void AddGameOptions(CLI::App& command, StartFlags& flags) {
   AddContentOption(command, flags);
   AddProfileOption(command, flags);
-  CLI::Option* memory = command.add_flag("--memory", flags.memory, "Start with an empty profile that is never saved");
+  CLI::Option* memory =
+      command.add_flag("--memory", flags.memory, "Start with an empty profile that is never saved");
   flags.profileOption->excludes(memory);
   command.add_option("--seed", flags.seed, "Seed of the random source");
 }
@@ -86,6 +91,22 @@ int Validate(const StartOptions& start, std::ostream& out) {
   }
   for (const std::string& message : messages) out << message << '\n';
   return kExitFailed;
+}
+
+// The script language and the exit statuses, for `warrior run --help`.
+std::string RunFooter() {
+  CommandTable commands;
+  AddStandardCommands(commands);
+  std::string text = "Script commands, one a line (# starts a comment; quote words with spaces):\n";
+  for (const auto& [name, command] : commands.All()) text += "  " + command.usage + "\n";
+  ConditionTable conditions;
+  AddStandardConditions(conditions);
+  text += "Conditions of expect and until:\n";
+  for (const ConditionTable::Form& form : conditions.Forms()) text += "  " + form.usage + "\n";
+  text +=
+      "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a malformed line or an unknown\n"
+      "name, 3 a content error, 4 the profile cannot be opened or saved.";
+  return text;
 }
 
 int RunScript(const StartOptions& start, const std::string& file, double frameSeconds, std::ostream& out,
@@ -124,10 +145,11 @@ int RunScript(const StartOptions& start, const std::string& file, double frameSe
 }  // namespace
 
 int CommandLine::Run(int argc, const char* const* argv) {
-  CLI::App cli{"warrior: a third-person action game, its desktop window and its headless runner"};
+  CLI::App cli{
+      "warrior: a third-person action game, its desktop window and its headless runner.\n"
+      "Without a command, starts the game in a desktop window."};
   cli.set_version_flag("--version", std::string("warrior ") + WARRIOR_VERSION);
   cli.require_subcommand(0, 1);
-  cli.footer("Without a command, starts the game in a desktop window.");
   StartFlags desktopFlags;
   AddGameOptions(cli, desktopFlags);
 
@@ -137,6 +159,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
   double frameSeconds = 1.0 / 60.0;
   run->add_option("--script", scriptFile, "Script to run (- for standard input)")->required();
   run->add_option("--dt", frameSeconds, "Real seconds each frame takes (default 1/60)");
+  run->footer(RunFooter());
   AddGameOptions(*run, runFlags);
 
   CLI::App* validate = cli.add_subcommand("validate", "Check every content file and print every fault");

@@ -17,7 +17,8 @@ Condition ConditionTable::Parse(ScriptRunner& runner, const Words& words, std::s
   std::string usages;
   for (const Form& form : forms_) usages += "\n  " + form.usage;
   const std::string got = at < words.size() ? Spell(words, at, words.size()) : "nothing";
-  throw ScriptError(ScriptError::Kind::Malformed, "expected a condition, got " + got + "; conditions are:" + usages);
+  throw ScriptError(ScriptError::Kind::Malformed,
+                    "expected a condition, got " + got + "; conditions are:" + usages);
 }
 
 std::string ConditionTable::Spell(const Words& words, std::size_t first, std::size_t last) {

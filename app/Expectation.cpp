@@ -12,7 +12,9 @@ namespace app {
 
 namespace {
 
-ScriptError Malformed(const std::string& message) { return ScriptError(ScriptError::Kind::Malformed, message); }
+ScriptError Malformed(const std::string& message) {
+  return ScriptError(ScriptError::Kind::Malformed, message);
+}
 
 std::string Join(const std::vector<std::string>& words) {
   std::string out;
@@ -25,10 +27,14 @@ std::string Join(const std::vector<std::string>& words) {
 ReadingKind ReadingKind::Of(const engine::FieldInfo& field) {
   using engine::ValueKind;
   switch (field.kind) {
-    case ValueKind::Bool: return {Reading::Shape::Word, false, {"true", "false"}, false};
-    case ValueKind::Int: return {Reading::Shape::Number, true, {}, false};
-    case ValueKind::Float: return {Reading::Shape::Number, false, {}, false};
-    case ValueKind::Object: return {Reading::Shape::Word, false, {"active", "inactive"}, true};
+    case ValueKind::Bool:
+      return {Reading::Shape::Word, false, {"true", "false"}, false};
+    case ValueKind::Int:
+      return {Reading::Shape::Number, true, {}, false};
+    case ValueKind::Float:
+      return {Reading::Shape::Number, false, {}, false};
+    case ValueKind::Object:
+      return {Reading::Shape::Word, false, {"active", "inactive"}, true};
     case ValueKind::Component: {
       const std::optional<Reading::Shape> shape =
           field.refClass != nullptr ? WidgetState::ShapeOf(*field.refClass) : std::nullopt;
@@ -38,8 +44,10 @@ ReadingKind ReadingKind::Of(const engine::FieldInfo& field) {
       return {Reading::Shape::Word, false, {first, second}, true};
     }
     case ValueKind::Template:
-    case ValueKind::Asset: return {Reading::Shape::Text, false, {}, true};
-    default: return {Reading::Shape::Text, false, {}, false};
+    case ValueKind::Asset:
+      return {Reading::Shape::Text, false, {}, true};
+    default:
+      return {Reading::Shape::Text, false, {}, false};
   }
 }
 
@@ -55,12 +63,18 @@ std::optional<Expectation::Op> Expectation::ParseOp(std::string_view word) {
 
 std::string_view Expectation::OpText(Op op) {
   switch (op) {
-    case Op::Eq: return "==";
-    case Op::Ne: return "!=";
-    case Op::Lt: return "<";
-    case Op::Le: return "<=";
-    case Op::Gt: return ">";
-    case Op::Ge: return ">=";
+    case Op::Eq:
+      return "==";
+    case Op::Ne:
+      return "!=";
+    case Op::Lt:
+      return "<";
+    case Op::Le:
+      return "<=";
+    case Op::Gt:
+      return ">";
+    case Op::Ge:
+      return ">=";
   }
   return "?";
 }
@@ -96,7 +110,9 @@ Expectation Expectation::Parse(const ReadingKind& kind, Op op, const ScriptLine:
       e.want_ = Reading::OfWord(value.text);
       break;
     case Reading::Shape::Text:
-    case Reading::Shape::Null: e.want_ = Reading::OfText(value.text); break;
+    case Reading::Shape::Null:
+      e.want_ = Reading::OfText(value.text);
+      break;
   }
   if (ordering) throw Malformed(std::string(OpText(op)) + " compares numbers only; use == or !=");
   return e;
@@ -108,12 +124,18 @@ bool Expectation::Holds(const Reading& reading) const {
     const double got = reading.number;
     const double want = want_.number;
     switch (op_) {
-      case Op::Eq: return std::abs(got - want) <= tolerance;
-      case Op::Ne: return std::abs(got - want) > tolerance;
-      case Op::Lt: return got < want - tolerance;
-      case Op::Le: return got <= want + tolerance;
-      case Op::Gt: return got > want + tolerance;
-      case Op::Ge: return got >= want - tolerance;
+      case Op::Eq:
+        return std::abs(got - want) <= tolerance;
+      case Op::Ne:
+        return std::abs(got - want) > tolerance;
+      case Op::Lt:
+        return got < want - tolerance;
+      case Op::Le:
+        return got <= want + tolerance;
+      case Op::Gt:
+        return got > want + tolerance;
+      case Op::Ge:
+        return got >= want - tolerance;
     }
   }
   // A reading of another shape (null, most often) equals nothing but itself and orders nowhere.

@@ -30,6 +30,10 @@ GameApp::GameApp(const StartOptions& options, std::unique_ptr<engine::Device> de
     : library_(engine::ContentLibrary::Load(ContentFolder(options), Classes())),
       engine_(std::make_unique<engine::Engine>(EngineOptions(options, std::move(device)))) {
   library_.AddScenesTo(engine_->Scenes());
+  // Which content and which profile a run used is the first thing to ask about a strange run.
+  engine_->GetLog().Write("Content: " + library_.Folder().string() + " (" +
+                          std::to_string(library_.BuildOrder().size()) + " scenes)");
+  engine_->GetLog().Write("Profile: " + engine_->Store().Describe());
 }
 
 GameApp::~GameApp() { Shutdown(); }

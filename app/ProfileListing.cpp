@@ -11,9 +11,12 @@ namespace {
 
 const char* TypeName(const engine::StoreValue& value) {
   switch (value.GetType()) {
-    case engine::StoreValue::Type::Int: return "int";
-    case engine::StoreValue::Type::Float: return "float";
-    case engine::StoreValue::Type::String: return "text";
+    case engine::StoreValue::Type::Int:
+      return "int";
+    case engine::StoreValue::Type::Float:
+      return "float";
+    case engine::StoreValue::Type::String:
+      return "text";
   }
   return "?";
 }
@@ -23,8 +26,8 @@ const char* TypeName(const engine::StoreValue& value) {
 void ProfileListing::Print(const engine::KeyValueStore& store, std::ostream& out) {
   for (const auto& [key, value] : store.Entries()) {
     const std::string* text = value.AsString();
-    out << ScriptText::Word(key) << ' ' << TypeName(value) << ' ' << (text ? ScriptText::Word(*text) : value.ToText())
-        << '\n';
+    out << ScriptText::Word(key) << ' ' << TypeName(value) << ' '
+        << (text ? ScriptText::Word(*text) : value.ToText()) << '\n';
   }
 }
 

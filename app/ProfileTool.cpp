@@ -28,7 +28,8 @@ bool IsYes(std::string answer) {
   const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
   answer.erase(answer.begin(), std::find_if_not(answer.begin(), answer.end(), blank));
   answer.erase(std::find_if_not(answer.rbegin(), answer.rend(), blank).base(), answer.end());
-  std::transform(answer.begin(), answer.end(), answer.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(answer.begin(), answer.end(), answer.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return answer == "y" || answer == "yes";
 }
 
@@ -68,7 +69,8 @@ int ProfileTool::Reset(const std::filesystem::path& file, bool yes, std::istream
       err << "the profile at " << file.string() << " could not be erased: " << store.LastError() << '\n';
       return kExitStore;
     }
-    out << "Erased " << keys << (keys == 1 ? " key" : " keys") << " from the profile at " << file.string() << ".\n";
+    out << "Erased " << keys << (keys == 1 ? " key" : " keys") << " from the profile at " << file.string()
+        << ".\n";
   } catch (const engine::StoreError& e) {
     err << e.what() << '\n';
     return kExitStore;

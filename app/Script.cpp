@@ -15,7 +15,9 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
-ScriptError Malformed(const std::string& message) { return ScriptError(ScriptError::Kind::Malformed, message); }
+ScriptError Malformed(const std::string& message) {
+  return ScriptError(ScriptError::Kind::Malformed, message);
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ std::vector<ScriptLine::Word> Script::SplitLine(std::string_view line) {
         if (i == line.size()) throw Malformed("unterminated quote");
         const char escaped = line[i++];
         if (escaped != '"' && escaped != '\\') {
-          throw Malformed(std::string("unknown escape \\") + escaped + " in quotes (only \\\" and \\\\ exist)");
+          throw Malformed(std::string("unknown escape \\") + escaped +
+                          " in quotes (only \\\" and \\\\ exist)");
         }
         word.text += escaped;
       }
@@ -86,7 +89,8 @@ Script Script::Load(const std::filesystem::path& file) {
   } else {
     std::error_code ignored;
     std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ignored)) throw Malformed("cannot read the script " + file.string());
+    if (!in || std::filesystem::is_directory(file, ignored))
+      throw Malformed("cannot read the script " + file.string());
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) throw Malformed("cannot read the script " + file.string());

@@ -30,10 +30,13 @@ class ScriptError : public std::runtime_error {
   /// The exit status this error ends the run with.
   ExitCode Exit() const {
     switch (kind_) {
-      case Kind::Failed: return kExitFailed;
-      case Kind::Content: return kExitContent;
+      case Kind::Failed:
+        return kExitFailed;
+      case Kind::Content:
+        return kExitContent;
       case Kind::Malformed:
-      case Kind::Missing: break;
+      case Kind::Missing:
+        break;
     }
     return kExitBadScript;
   }

@@ -21,7 +21,11 @@ constexpr double kTimeSlack = 1e-9;
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, const engine::ClassRegistry& classes, std::ostream& out,
                            Options options)
-    : engine_(engine), classes_(classes), out_(out), options_(std::move(options)) {
+    : engine_(engine),
+      classes_(classes),
+      out_(out),
+      options_(std::move(options)),
+      launched_(engine.Scenes().Active().BuildIndex() >= 0) {
   AddStandardCommands(commands_);
   AddStandardConditions(conditions_);
   logLines_ = engine_.GetLog().Lines();
@@ -42,13 +46,17 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
     for (const ScriptLine& line : script.Lines()) {
       current = line.number;
       const std::string& name = line.words.front().text;
-      const ScriptCommand* command = line.words.front().quoted ? nullptr : commands_.Find(name);
+      if (line.words.front().quoted)
+        throw ScriptError(ScriptError::Kind::Malformed, "a command is never quoted");
+      const ScriptCommand* command = commands_.Find(name);
       if (command == nullptr) {
         std::string names;
         for (const auto& [known, unused] : commands_.All()) names += (names.empty() ? "" : ", ") + known;
-        throw ScriptError(ScriptError::Kind::Malformed, "unknown command '" + name + "'; commands are: " + names);
+        throw ScriptError(ScriptError::Kind::Malformed,
+                          "unknown command '" + name + "'; commands are: " + names);
       }
-      prepared.push_back({line.number, command->runsFrames, command->prepare(*this, ScriptArgs(line, command->usage))});
+      prepared.push_back(
+          {line.number, command->runsFrames, command->prepare(*this, ScriptArgs(line, command->usage))});
     }
     for (const Prepared& step : prepared) {
       current = step.line;
@@ -63,8 +71,8 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
     return e.Exit();
   } catch (const std::exception& e) {
     // The game itself threw: the scenario cannot go on, and the line says where it stopped.
-    err << (current > 0 ? "line " + std::to_string(current) + ": " : std::string()) << "the game failed: " << e.what()
-        << '\n';
+    err << (current > 0 ? "line " + std::to_string(current) + ": " : std::string())
+        << "the game failed: " << e.what() << '\n';
     return kExitFailed;
   }
   return kExitOk;
@@ -96,7 +104,8 @@ bool ScriptRunner::RunUntil(const std::function<bool()>& done, double seconds) {
 }
 
 std::vector<std::string> ScriptRunner::TakeUnreadLog() {
-  std::vector<std::string> unread(logLines_.begin() + static_cast<std::ptrdiff_t>(logShown_), logLines_.end());
+  std::vector<std::string> unread(logLines_.begin() + static_cast<std::ptrdiff_t>(logShown_),
+                                  logLines_.end());
   logShown_ = logLines_.size();
   return unread;
 }

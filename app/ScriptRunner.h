@@ -25,7 +25,8 @@ namespace app {
 
 class Script;
 
-/// Runs scripts against one engine that has its scenes but has not been launched yet.
+/// Runs scripts against one engine that has its scenes; the first line that runs frames launches it
+/// unless a scene of the build order is open already.
 class ScriptRunner {
  public:
   struct Options {
@@ -35,7 +36,8 @@ class ScriptRunner {
   };
 
   /// `out` takes what print, dump, prefs and log write.
-  ScriptRunner(engine::Engine& engine, const engine::ClassRegistry& classes, std::ostream& out, Options options);
+  ScriptRunner(engine::Engine& engine, const engine::ClassRegistry& classes, std::ostream& out,
+               Options options);
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
   ~ScriptRunner();
@@ -84,7 +86,7 @@ class ScriptRunner {
   std::vector<std::string> logLines_;
   std::size_t logShown_ = 0;
   int logSink_ = 0;
-  bool launched_ = false;
+  bool launched_;  // a scene of the build order is open
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/ScriptTarget.h"
 
 #include "app/ScriptError.h"
+#include "engine/ClassInfo.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -23,7 +24,8 @@ ScriptTarget ScriptTarget::Parse(std::string_view word, const engine::ClassRegis
   }
   const std::string_view className = rest.substr(0, dot);
   const engine::ClassInfo* cls = classes.Find(className);
-  if (cls == nullptr) throw ScriptError(ScriptError::Kind::Malformed, "unknown class " + std::string(className));
+  if (cls == nullptr)
+    throw ScriptError(ScriptError::Kind::Malformed, "unknown class " + std::string(className));
   if (!cls->IsA(engine::Component::StaticClass())) {
     throw ScriptError(ScriptError::Kind::Malformed, std::string(className) + " is not a component class");
   }
@@ -34,12 +36,29 @@ ScriptTarget ScriptTarget::Parse(std::string_view word, const engine::ClassRegis
   return target;
 }
 
-std::string ScriptTarget::Describe() const { return path_.empty() ? class_->Name() : path_ + ":" + class_->Name(); }
+const engine::FieldInfo& ScriptTarget::Field() const {
+  const engine::FieldInfo* field = class_->FindField(member_);
+  if (field == nullptr)
+    throw ScriptError(ScriptError::Kind::Malformed, class_->Name() + " has no field " + member_);
+  return *field;
+}
+
+const engine::OperationInfo& ScriptTarget::Operation() const {
+  const engine::OperationInfo* op = class_->FindOperation(member_);
+  if (op == nullptr)
+    throw ScriptError(ScriptError::Kind::Malformed, class_->Name() + " has no operation " + member_);
+  return *op;
+}
+
+std::string ScriptTarget::Describe() const {
+  return path_.empty() ? class_->Name() : path_ + ":" + class_->Name();
+}
 
 engine::Component& ScriptTarget::Resolve(engine::Engine& engine) const {
   if (!path_.empty()) return RequireComponent(engine, path_, *class_);
   engine::Component* live = engine.FindLive(*class_, true);
-  if (live == nullptr) throw ScriptError(ScriptError::Kind::Missing, "no " + class_->Name() + " component is loaded");
+  if (live == nullptr)
+    throw ScriptError(ScriptError::Kind::Missing, "no " + class_->Name() + " component is loaded");
   return *live;
 }
 

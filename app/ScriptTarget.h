@@ -9,6 +9,8 @@
 #include <string_view>
 
 namespace engine {
+struct FieldInfo;
+struct OperationInfo;
 class ClassInfo;
 class ClassRegistry;
 class Component;
@@ -27,6 +29,9 @@ class ScriptTarget {
   const engine::ClassInfo& Class() const { return *class_; }
   /// The field or operation after the dot.
   const std::string& Member() const { return member_; }
+  /// The member as a field, or as an operation; throws ScriptError (Malformed) when the class has none.
+  const engine::FieldInfo& Field() const;
+  const engine::OperationInfo& Operation() const;
   /// "Toggle" or "Canvas/Sound:Toggle", as written.
   std::string Describe() const;
 

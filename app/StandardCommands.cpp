@@ -1,6 +1,5 @@
 #include "app/StandardCommands.h"
 
-#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,8 +30,8 @@ namespace {
 using Action = ScriptCommand::Action;
 using Kind = ScriptError::Kind;
 
-// `until` gives up after this many unscaled seconds unless told otherwise.
-constexpr double kDefaultUntilSeconds = 60.0;
+// `until` and `load` give up after this many unscaled seconds unless told otherwise.
+constexpr double kDefaultLimitSeconds = 60.0;
 
 // The widget of class W on the object at `path`, looked up when the line runs.
 template <class W>
@@ -43,199 +42,226 @@ W& RequireWidget(ScriptRunner& runner, const std::string& path) {
 // A value for a field or an operation argument of `kind`, read from a script word before the run.
 engine::Value ParseScalar(const ScriptArgs& args, std::size_t i, engine::ValueKind kind) {
   switch (kind) {
-    case engine::ValueKind::Bool: return args.Choice(i, {"true", "false"}) == "true";
-    case engine::ValueKind::Int: return args.Int(i);
-    case engine::ValueKind::Float: return args.Float(i);
-    case engine::ValueKind::String: return args.Text(i);
-    default: break;
+    case engine::ValueKind::Bool:
+      return args.Choice(i, {"true", "false"}) == "true";
+    case engine::ValueKind::Int:
+      return args.Int(i);
+    case engine::ValueKind::Float:
+      return args.Float(i);
+    case engine::ValueKind::String:
+      return args.Text(i);
+    default:
+      break;
   }
   args.Fail("a " + std::string(engine::KindName(kind)) + " cannot be written in a script");
 }
 
-void AddFrameCommands(CommandTable& table) {
-  table.Add("frames", {"frames N", true, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                         args.RequireCount(1, 1);
-                         const std::int32_t count = args.Int(0);
-                         if (count < 0) args.Fail("the number of frames cannot be negative");
-                         return [&runner, count] {
-                           for (std::int32_t i = 0; i < count && runner.Frame(); ++i) {
-                           }
-                         };
-                       }});
-
-  table.Add("wait", {"wait SECONDS", true, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                       args.RequireCount(1, 1);
-                       const float seconds = args.Float(0);
-                       if (seconds < 0.0f) args.Fail("the time cannot be negative");
-                       return [&runner, seconds] { runner.RunUntil([] { return false; }, seconds); };
-                     }});
-
-  table.Add("until", {"until CONDITION [SECONDS]", true, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                        const std::vector<ScriptLine::Word> words = args.Words();
-                        std::size_t at = 0;
-                        Condition condition = runner.ParseCondition(words, at);
-                        double seconds = kDefaultUntilSeconds;
-                        if (at + 1 == words.size()) {
-                          seconds = args.Float(at);
-                          if (seconds <= 0.0) args.Fail("the time limit must be positive");
-                        } else if (at < words.size()) {
-                          args.Fail("unexpected " + ConditionTable::Spell(words, at, words.size()));
-                        }
-                        return [&runner, condition = std::move(condition), seconds] {
-                          Condition::Result last;
-                          std::optional<ScriptError> missing;
-                          const bool held = runner.RunUntil(
-                              [&] {
-                                // What is missing now may appear in a later frame (a scene still loading).
-                                try {
-                                  last = condition.check();
-                                  missing.reset();
-                                } catch (const ScriptError& e) {
-                                  if (e.GetKind() != Kind::Missing) throw;
-                                  missing = e;
-                                  last = {};
-                                }
-                                return last.holds;
-                              },
-                              seconds);
-                          if (held) return;
-                          if (missing) throw *missing;
-                          throw ScriptError(Kind::Failed, "expected " + condition.text + " within " +
-                                                              ScriptText::FormatFloat(static_cast<float>(seconds)) +
-                                                              " s, got " + last.got);
-                        };
-                      }});
-
-  table.Add("load", {"load SCENE", true, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                       args.RequireCount(1, 1);
-                       const std::string name = args.Text(0);
-                       if (runner.GetEngine().Scenes().IndexOf(name) < 0) {
-                         throw ScriptError(Kind::Malformed, "unknown scene " + name);
-                       }
-                       return [&runner, name] {
-                         engine::Engine& engine = runner.GetEngine();
-                         engine::SceneManager& scenes = engine.Scenes();
-                         const std::size_t logBefore = runner.LogLines().size();
-                         const std::uint64_t askedAt = engine.GetTime().FrameCount();
-                         scenes.Load(name);
-                         const bool loaded = runner.RunUntil(
-                             [&] {
-                               // A scene that fails to build says so in the log and never arrives.
-                               for (std::size_t i = logBefore; i < runner.LogLines().size(); ++i) {
-                                 const std::string& line = runner.LogLines()[i];
-                                 if (line.find("'" + name + "' could not be loaded") != std::string::npos) {
-                                   throw ScriptError(Kind::Content, line);
-                                 }
-                               }
-                               // The switch happens at the end of a frame, so at least one must run.
-                               return engine.GetTime().FrameCount() > askedAt && scenes.Active().Name() == name;
-                             },
-                             kDefaultUntilSeconds);
-                         if (!loaded) {
-                           const std::string active = scenes.Active().Name();
-                           throw ScriptError(Kind::Failed, "expected scene " + name + " to load, got " +
-                                                               (active.empty() ? std::string("no scene") : active));
-                         }
-                       };
-                     }});
+// Reads CONDITION from the first argument on; `rest` receives the index of the first word after it.
+Condition ParseConditionArgs(ScriptRunner& runner, const ScriptArgs& args, std::size_t& rest) {
+  const std::vector<ScriptLine::Word> words = args.Words();
+  rest = 0;
+  return runner.ParseCondition(words, rest);
 }
 
-void AddWidgetCommands(CommandTable& table) {
-  table.Add("tap", {"tap PATH", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                      args.RequireCount(1, 1);
-                      return [&runner, path = args.Text(0)] {
-                        auto& button = RequireWidget<engine::Button>(runner, path);
-                        if (!button.Object().ActiveInHierarchy()) {
-                          throw ScriptError(Kind::Failed, "expected " + path + " active to tap it, got inactive");
-                        }
-                        if (!button.interactable) {
-                          throw ScriptError(Kind::Failed, "expected " + path + " interactable to tap it, got locked");
-                        }
-                        button.Click();
-                      };
-                    }});
+// --- Frames
 
-  table.Add("toggle", {"toggle PATH on|off", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                         args.RequireCount(2, 2);
-                         const bool on = args.Choice(1, {"on", "off"}) == "on";
-                         return [&runner, path = args.Text(0), on] { RequireWidget<engine::Toggle>(runner, path).SetIsOn(on); };
-                       }});
-
-  table.Add("slide", {"slide PATH VALUE", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                        args.RequireCount(2, 2);
-                        const float value = args.Float(1);
-                        return [&runner, path = args.Text(0), value] {
-                          RequireWidget<engine::Slider>(runner, path).SetValue(value);
-                        };
-                      }});
-
-  table.Add("type", {"type PATH TEXT", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                       args.RequireCount(2, 2);
-                       return [&runner, path = args.Text(0), text = args.Text(1)] {
-                         RequireWidget<engine::TextInput>(runner, path).SetText(text);
-                       };
-                     }});
-
-  table.Add("key", {"key NAME", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                      args.RequireCount(1, 1);
-                      const std::optional<engine::Key> key = engine::KeyFromName(args.Text(0));
-                      if (!key) args.Fail("unknown key " + ScriptText::Word(args.Text(0)));
-                      return [&runner, key = *key] { runner.GetEngine().GetDevice().PressKey(key); };
-                    }});
+Action PrepareFrames(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::int32_t count = args.Int(0);
+  if (count < 0) args.Fail("the number of frames cannot be negative");
+  return [&runner, count] {
+    for (std::int32_t i = 0; i < count && runner.Frame(); ++i) {
+    }
+  };
 }
 
-void AddReflectionCommands(CommandTable& table) {
-  table.Add("call", {"call TARGET.OPERATION [ARGUMENT]", false,
-                     [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                       args.RequireCount(1, 2);
-                       const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
-                       const engine::OperationInfo* op = target.Class().FindOperation(target.Member());
-                       if (op == nullptr) {
-                         throw ScriptError(Kind::Malformed, target.Class().Name() + " has no operation " + target.Member());
-                       }
-                       if (op->argument == engine::ValueKind::None) {
-                         args.RequireCount(1, 1);
-                       } else if (args.Count() < 2) {
-                         args.Fail(op->name + " takes a " + std::string(engine::KindName(op->argument)));
-                       }
-                       // An object argument is a path, found when the line runs.
-                       const bool objectArgument = op->argument == engine::ValueKind::Object;
-                       engine::Value argument;
-                       if (op->argument != engine::ValueKind::None && !objectArgument) argument = ParseScalar(args, 1, op->argument);
-                       const ScriptLine::Word path = objectArgument ? args[1] : ScriptLine::Word{};
-                       return [&runner, target, op, argument, objectArgument, path] {
-                         engine::Value actual = argument;
-                         if (objectArgument) {
-                           const bool none = !path.quoted && path.text == "null";
-                           actual = none ? nullptr : &ScriptTarget::RequireObject(runner.GetEngine(), path.text);
-                         }
-                         const engine::Value result = op->invoke(target.Resolve(runner.GetEngine()), actual);
-                         if (op->result != engine::ValueKind::None) runner.Out() << ValueText::Print(result) << '\n';
-                       };
-                     }});
+Action PrepareWait(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const float seconds = args.Float(0);
+  if (seconds < 0.0f) args.Fail("the time cannot be negative");
+  return [&runner, seconds] { runner.RunUntil([] { return false; }, seconds); };
+}
 
-  table.Add("set", {"set TARGET.FIELD VALUE", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                      args.RequireCount(2, 2);
-                      const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
-                      const engine::FieldInfo* field = target.Class().FindField(target.Member());
-                      if (field == nullptr) {
-                        throw ScriptError(Kind::Malformed, target.Class().Name() + " has no field " + target.Member());
-                      }
-                      const engine::Value value = ParseScalar(args, 1, field->kind);
-                      return [&runner, target, field, value] { field->set(target.Resolve(runner.GetEngine()), value); };
-                    }});
+Action PrepareUntil(ScriptRunner& runner, const ScriptArgs& args) {
+  std::size_t rest = 0;
+  Condition condition = ParseConditionArgs(runner, args, rest);
+  double seconds = kDefaultLimitSeconds;
+  if (rest + 1 == args.Count()) {
+    seconds = args.Float(rest);
+    if (seconds <= 0.0) args.Fail("the time limit must be positive");
+  } else if (rest < args.Count()) {
+    args.Fail("unexpected " + ScriptText::Word(args.Text(rest)));
+  }
+  return [&runner, condition = std::move(condition), seconds] {
+    Condition::Result last;
+    std::optional<ScriptError> missing;
+    const bool held = runner.RunUntil(
+        [&] {
+          // What is missing now may appear in a later frame (a scene still loading).
+          try {
+            last = condition.check();
+            missing.reset();
+          } catch (const ScriptError& e) {
+            if (e.GetKind() != Kind::Missing) throw;
+            missing = e;
+            last = {};
+          }
+          return last.holds;
+        },
+        seconds);
+    if (held) return;
+    if (missing) throw *missing;
+    throw ScriptError(Kind::Failed, "expected " + condition.text + " within " +
+                                        ScriptText::FormatFloat(static_cast<float>(seconds)) + " s, got " +
+                                        last.got);
+  };
+}
 
-  table.Add("print", {"print TARGET.FIELD", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                        args.RequireCount(1, 1);
-                        const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
-                        const engine::FieldInfo* field = target.Class().FindField(target.Member());
-                        if (field == nullptr) {
-                          throw ScriptError(Kind::Malformed, target.Class().Name() + " has no field " + target.Member());
-                        }
-                        return [&runner, target, field] {
-                          runner.Out() << ValueText::Print(field->get(target.Resolve(runner.GetEngine()))) << '\n';
-                        };
-                      }});
+Action PrepareLoad(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::string name = args.Text(0);
+  if (runner.GetEngine().Scenes().IndexOf(name) < 0)
+    throw ScriptError(Kind::Malformed, "unknown scene " + name);
+  return [&runner, name] {
+    engine::Engine& engine = runner.GetEngine();
+    engine::SceneManager& scenes = engine.Scenes();
+    const std::size_t logBefore = runner.LogLines().size();
+    const std::uint64_t askedAt = engine.GetTime().FrameCount();
+    scenes.Load(name);
+    const bool loaded = runner.RunUntil(
+        [&] {
+          // The scene manager reports a scene that fails to build only in the log; it never arrives.
+          for (std::size_t i = logBefore; i < runner.LogLines().size(); ++i) {
+            const std::string& line = runner.LogLines()[i];
+            if (line.find("'" + name + "' could not be loaded") != std::string::npos) {
+              throw ScriptError(Kind::Content, line);
+            }
+          }
+          // The switch happens at the end of a frame, so at least one must run, even for a reload.
+          return engine.GetTime().FrameCount() > askedAt && scenes.Active().Name() == name;
+        },
+        kDefaultLimitSeconds);
+    if (!loaded) {
+      const std::string active = scenes.Active().Name();
+      throw ScriptError(Kind::Failed,
+                        "expected scene " + name + " to load, got " + (active.empty() ? "no scene" : active));
+    }
+  };
+}
+
+// --- Input
+
+Action PrepareTap(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  return [&runner, path = args.Text(0)] {
+    auto& button = RequireWidget<engine::Button>(runner, path);
+    // The player cannot reach a hidden or locked button, so a scenario must not either.
+    if (!button.Object().ActiveInHierarchy()) {
+      throw ScriptError(Kind::Failed, "expected " + path + " active to tap it, got inactive");
+    }
+    if (!button.interactable) {
+      throw ScriptError(Kind::Failed, "expected " + path + " interactable to tap it, got locked");
+    }
+    button.Click();
+  };
+}
+
+Action PrepareToggle(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const bool on = args.Choice(1, {"on", "off"}) == "on";
+  return [&runner, path = args.Text(0), on] { RequireWidget<engine::Toggle>(runner, path).SetIsOn(on); };
+}
+
+Action PrepareSlide(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const float value = args.Float(1);
+  return
+      [&runner, path = args.Text(0), value] { RequireWidget<engine::Slider>(runner, path).SetValue(value); };
+}
+
+Action PrepareType(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  return [&runner, path = args.Text(0), text = args.Text(1)] {
+    RequireWidget<engine::TextInput>(runner, path).SetText(text);
+  };
+}
+
+Action PrepareKey(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::optional<engine::Key> key = engine::KeyFromName(args.Text(0));
+  if (!key) args.Fail("unknown key " + ScriptText::Word(args.Text(0)));
+  return [&runner, key = *key] { runner.GetEngine().GetDevice().PressKey(key); };
+}
+
+// --- Fields and operations
+
+Action PrepareCall(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 2);
+  const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
+  const engine::OperationInfo& op = target.Operation();
+  if (op.argument == engine::ValueKind::None) {
+    args.RequireCount(1, 1);
+  } else if (args.Count() < 2) {
+    args.Fail(op.name + " takes a " + std::string(engine::KindName(op.argument)));
+  }
+  // An object argument is a path, looked up when the line runs; other arguments are checked now.
+  const bool objectArgument = op.argument == engine::ValueKind::Object;
+  const engine::Value argument = op.argument == engine::ValueKind::None || objectArgument
+                                     ? engine::Value()
+                                     : ParseScalar(args, 1, op.argument);
+  const ScriptLine::Word path = objectArgument ? args[1] : ScriptLine::Word{};
+  return [&runner, target, &op, argument, objectArgument, path] {
+    engine::Value actual = argument;
+    if (objectArgument) {
+      const bool none = !path.quoted && path.text == "null";
+      actual = none ? nullptr : &ScriptTarget::RequireObject(runner.GetEngine(), path.text);
+    }
+    const engine::Value result = op.invoke(target.Resolve(runner.GetEngine()), actual);
+    if (op.result != engine::ValueKind::None) runner.Out() << ValueText::Print(result) << '\n';
+  };
+}
+
+Action PrepareSet(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
+  const engine::FieldInfo& field = target.Field();
+  const engine::Value value = ParseScalar(args, 1, field.kind);
+  return [&runner, target, &field, value] { field.set(target.Resolve(runner.GetEngine()), value); };
+}
+
+Action PreparePrint(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
+  const engine::FieldInfo& field = target.Field();
+  return [&runner, target, &field] {
+    runner.Out() << ValueText::Print(field.get(target.Resolve(runner.GetEngine()))) << '\n';
+  };
+}
+
+// --- Profile, checks and output
+
+Action PreparePref(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 3);
+  const std::string key = args.Text(0);
+  if (args.Count() == 2) {
+    args.Choice(1, {"absent"});
+    return [&runner, key] { runner.GetEngine().Store().DeleteKey(key); };
+  }
+  const std::string type = args.Choice(1, {"int", "float", "text"});
+  if (type == "int") return [&runner, key, v = args.Int(2)] { runner.GetEngine().Store().SetInt(key, v); };
+  if (type == "float")
+    return [&runner, key, v = args.Float(2)] { runner.GetEngine().Store().SetFloat(key, v); };
+  return [&runner, key, v = args.Text(2)] { runner.GetEngine().Store().SetString(key, v); };
+}
+
+Action PrepareExpect(ScriptRunner& runner, const ScriptArgs& args) {
+  std::size_t rest = 0;
+  Condition condition = ParseConditionArgs(runner, args, rest);
+  if (rest < args.Count()) args.Fail("unexpected " + ScriptText::Word(args.Text(rest)));
+  return [condition = std::move(condition)] {
+    const Condition::Result result = condition.check();
+    if (!result.holds) throw ScriptError(Kind::Failed, "expected " + condition.text + ", got " + result.got);
+  };
 }
 
 void DumpObject(std::ostream& out, const engine::SceneObject& object, int depth) {
@@ -256,66 +282,49 @@ void DumpObject(std::ostream& out, const engine::SceneObject& object, int depth)
   for (const auto& child : object.Children()) DumpObject(out, *child, depth + 1);
 }
 
-void AddProfileAndOutputCommands(CommandTable& table) {
-  table.Add("pref", {"pref KEY int|float|text VALUE, or pref KEY absent", false,
-                     [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                       args.RequireCount(2, 3);
-                       const std::string key = args.Text(0);
-                       if (args.Count() == 2) {
-                         args.Choice(1, {"absent"});
-                         return [&runner, key] { runner.GetEngine().Store().DeleteKey(key); };
-                       }
-                       const std::string type = args.Choice(1, {"int", "float", "text"});
-                       if (type == "int") {
-                         return [&runner, key, v = args.Int(2)] { runner.GetEngine().Store().SetInt(key, v); };
-                       }
-                       if (type == "float") {
-                         return [&runner, key, v = args.Float(2)] { runner.GetEngine().Store().SetFloat(key, v); };
-                       }
-                       return [&runner, key, v = args.Text(2)] { runner.GetEngine().Store().SetString(key, v); };
-                     }});
+Action PrepareDump(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(0, 0);
+  return [&runner] {
+    engine::SceneManager& scenes = runner.GetEngine().Scenes();
+    for (const engine::Scene* scene : {&scenes.Active(), &scenes.Persistent()}) {
+      for (const auto& root : scene->Roots()) DumpObject(runner.Out(), *root, 0);
+    }
+  };
+}
 
-  table.Add("expect", {"expect CONDITION", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                         const std::vector<ScriptLine::Word> words = args.Words();
-                         std::size_t at = 0;
-                         Condition condition = runner.ParseCondition(words, at);
-                         if (at < words.size()) args.Fail("unexpected " + ConditionTable::Spell(words, at, words.size()));
-                         return [condition = std::move(condition)] {
-                           const Condition::Result result = condition.check();
-                           if (!result.holds) throw ScriptError(Kind::Failed, "expected " + condition.text + ", got " + result.got);
-                         };
-                       }});
+Action PreparePrefs(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(0, 0);
+  return [&runner] { ProfileListing::Print(runner.GetEngine().Store(), runner.Out()); };
+}
 
-  table.Add("dump", {"dump", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                       args.RequireCount(0, 0);
-                       return [&runner] {
-                         engine::SceneManager& scenes = runner.GetEngine().Scenes();
-                         for (const engine::Scene* scene : {&scenes.Active(), &scenes.Persistent()}) {
-                           for (const auto& root : scene->Roots()) DumpObject(runner.Out(), *root, 0);
-                         }
-                       };
-                     }});
-
-  table.Add("prefs", {"prefs", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                        args.RequireCount(0, 0);
-                        return [&runner] { ProfileListing::Print(runner.GetEngine().Store(), runner.Out()); };
-                      }});
-
-  table.Add("log", {"log", false, [](ScriptRunner& runner, const ScriptArgs& args) -> Action {
-                      args.RequireCount(0, 0);
-                      return [&runner] {
-                        for (const std::string& line : runner.TakeUnreadLog()) runner.Out() << line << '\n';
-                      };
-                    }});
+Action PrepareLog(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(0, 0);
+  return [&runner] {
+    for (const std::string& line : runner.TakeUnreadLog()) runner.Out() << line << '\n';
+  };
 }
 
 }  // namespace
 
 void AddStandardCommands(CommandTable& table) {
-  AddFrameCommands(table);
-  AddWidgetCommands(table);
-  AddReflectionCommands(table);
-  AddProfileAndOutputCommands(table);
+  // name, {usage, runs frames (the first such line launches the game), prepare}
+  table.Add("frames", {"frames N", true, PrepareFrames});
+  table.Add("wait", {"wait SECONDS", true, PrepareWait});
+  table.Add("until", {"until CONDITION [SECONDS]", true, PrepareUntil});
+  table.Add("load", {"load SCENE", true, PrepareLoad});
+  table.Add("tap", {"tap PATH", false, PrepareTap});
+  table.Add("toggle", {"toggle PATH on|off", false, PrepareToggle});
+  table.Add("slide", {"slide PATH VALUE", false, PrepareSlide});
+  table.Add("type", {"type PATH TEXT", false, PrepareType});
+  table.Add("key", {"key NAME", false, PrepareKey});
+  table.Add("call", {"call TARGET.OPERATION [ARGUMENT]", false, PrepareCall});
+  table.Add("set", {"set TARGET.FIELD VALUE", false, PrepareSet});
+  table.Add("print", {"print TARGET.FIELD", false, PreparePrint});
+  table.Add("pref", {"pref KEY int|float|text VALUE, or pref KEY absent", false, PreparePref});
+  table.Add("expect", {"expect CONDITION", false, PrepareExpect});
+  table.Add("dump", {"dump", false, PrepareDump});
+  table.Add("prefs", {"prefs", false, PreparePrefs});
+  table.Add("log", {"log", false, PrepareLog});
 }
 
 }  // namespace app

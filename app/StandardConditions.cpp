@@ -1,6 +1,9 @@
 #include "app/StandardConditions.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -37,16 +40,17 @@ bool SecondIs(const Words& words, std::size_t at, std::initializer_list<std::str
 // Fails unless `count` words of the form `usage` are there from `at`.
 void Need(const Words& words, std::size_t at, std::size_t count, const std::string& usage) {
   if (words.size() - at < count) {
-    throw ScriptError(Kind::Malformed, "incomplete condition " + ConditionTable::Spell(words, at, words.size()) +
-                                           " (usage: " + usage + ")");
+    throw ScriptError(
+        Kind::Malformed,
+        "incomplete condition " + ConditionTable::Spell(words, at, words.size()) + " (usage: " + usage + ")");
   }
 }
 
 Expectation::Op EqualityOp(const Words& words, std::size_t i, const std::string& usage) {
   const std::optional<Expectation::Op> op = Expectation::ParseOp(words[i].text);
   if (!op || words[i].quoted || (*op != Expectation::Op::Eq && *op != Expectation::Op::Ne)) {
-    throw ScriptError(Kind::Malformed, "expected == or !=, got " + ScriptText::Word(words[i].text) + " (usage: " +
-                                           usage + ")");
+    throw ScriptError(Kind::Malformed, "expected == or !=, got " + ScriptText::Word(words[i].text) +
+                                           " (usage: " + usage + ")");
   }
   return *op;
 }
@@ -54,8 +58,8 @@ Expectation::Op EqualityOp(const Words& words, std::size_t i, const std::string&
 Expectation::Op AnyOp(const Words& words, std::size_t i, const std::string& usage) {
   const std::optional<Expectation::Op> op = Expectation::ParseOp(words[i].text);
   if (!op || words[i].quoted) {
-    throw ScriptError(Kind::Malformed, "expected ==, !=, <, <=, > or >=, got " + ScriptText::Word(words[i].text) +
-                                           " (usage: " + usage + ")");
+    throw ScriptError(Kind::Malformed, "expected ==, !=, <, <=, > or >=, got " +
+                                           ScriptText::Word(words[i].text) + " (usage: " + usage + ")");
   }
   return *op;
 }
@@ -84,9 +88,12 @@ std::string ShowStored(const engine::KeyValueStore& store, const std::string& ke
   for (const auto& [k, value] : store.Entries()) {
     if (k != key) continue;
     switch (value.GetType()) {
-      case engine::StoreValue::Type::Int: return "int " + value.ToText();
-      case engine::StoreValue::Type::Float: return "float " + value.ToText();
-      case engine::StoreValue::Type::String: return "text " + ScriptText::Quote(value.ToText());
+      case engine::StoreValue::Type::Int:
+        return "int " + value.ToText();
+      case engine::StoreValue::Type::Float:
+        return "float " + value.ToText();
+      case engine::StoreValue::Type::String:
+        return "text " + ScriptText::Quote(value.ToText());
     }
   }
   return "absent";
@@ -108,20 +115,21 @@ bool StoredEquals(const engine::KeyValueStore& store, const std::string& key, co
 
 void AddPrefForm(ConditionTable& table) {
   const std::string usage = "pref KEY == VALUE (absent for a missing key)";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "pref"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 4, usage);
-               const std::string key = w[at + 1].text;
-               const Expectation::Op op = EqualityOp(w, at + 2, usage);
-               const ScriptLine::Word want = w[at + 3];
-               at += 4;
-               return Condition{{}, [&runner, key, op, want] {
-                                  const engine::KeyValueStore& store = runner.GetEngine().Store();
-                                  const bool equal = StoredEquals(store, key, want);
-                                  return Condition::Result{op == Expectation::Op::Eq ? equal : !equal,
-                                                           ShowStored(store, key)};
-                                }};
-             }});
+  table.Add(
+      {usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "pref"); },
+       [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+         Need(w, at, 4, usage);
+         const std::string key = w[at + 1].text;
+         const Expectation::Op op = EqualityOp(w, at + 2, usage);
+         const ScriptLine::Word want = w[at + 3];
+         at += 4;
+         return Condition{
+             {}, [&runner, key, op, want] {
+               const engine::KeyValueStore& store = runner.GetEngine().Store();
+               const bool equal = StoredEquals(store, key, want);
+               return Condition::Result{op == Expectation::Op::Eq ? equal : !equal, ShowStored(store, key)};
+             }};
+       }});
 }
 
 void AddTimeScaleForm(ConditionTable& table) {
@@ -133,7 +141,8 @@ void AddTimeScaleForm(ConditionTable& table) {
                                                            AnyOp(w, at + 1, usage), w[at + 2]);
                at += 3;
                return Condition{{}, [&runner, want] {
-                                  const Reading scale = Reading::Float(runner.GetEngine().GetTime().TimeScale());
+                                  const Reading scale =
+                                      Reading::Float(runner.GetEngine().GetTime().TimeScale());
                                   return Condition::Result{want.Holds(scale), Spell(scale)};
                                 }};
              }});
@@ -145,18 +154,20 @@ void AddLogForm(ConditionTable& table) {
              [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
                Need(w, at, 3, usage);
                if (w[at + 1].quoted || w[at + 1].text != "contains") {
-                 throw ScriptError(Kind::Malformed, "expected contains, got " + ScriptText::Word(w[at + 1].text) +
+                 throw ScriptError(Kind::Malformed, "expected contains, got " +
+                                                        ScriptText::Word(w[at + 1].text) +
                                                         " (usage: " + usage + ")");
                }
                const std::string text = w[at + 2].text;
                at += 3;
-               return Condition{{}, [&runner, text] {
-                                  const std::vector<std::string>& lines = runner.LogLines();
-                                  const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-                                    return line.find(text) != std::string::npos;
-                                  });
-                                  return Condition::Result{found, std::to_string(lines.size()) + " log lines without it"};
-                                }};
+               return Condition{
+                   {}, [&runner, text] {
+                     const std::vector<std::string>& lines = runner.LogLines();
+                     const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                       return line.find(text) != std::string::npos;
+                     });
+                     return Condition::Result{found, std::to_string(lines.size()) + " log lines without it"};
+                   }};
              }});
 }
 
@@ -168,44 +179,56 @@ std::string ShowEvent(const kit::AnalyticsEvent& event) {
 
 void AddAnalyticsForm(ConditionTable& table) {
   const std::string usage = "analytics NAME [PARAM=VALUE ...]";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "analytics"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 2, usage);
-               const std::string name = w[at + 1].text;
-               at += 2;
-               std::map<std::string, std::string> params;
-               // Parameters are the words with an '=' after a name; anything else ends the condition.
-               for (; at < w.size(); ++at) {
-                 const std::size_t equals = w[at].text.find('=');
-                 if (equals == std::string::npos || equals == 0) break;
-                 params[w[at].text.substr(0, equals)] = w[at].text.substr(equals + 1);
-               }
-               return Condition{{}, [&runner, name, params] {
-                                  std::string seen;
-                                  for (const kit::AnalyticsEvent& event : runner.AnalyticsEvents()) {
-                                    const bool all = std::all_of(params.begin(), params.end(), [&](const auto& p) {
-                                      const auto it = event.params.find(p.first);
-                                      return it != event.params.end() && it->second == p.second;
-                                    });
-                                    if (event.name == name && all) return Condition::Result{true, ShowEvent(event)};
-                                    if (event.name == name) seen += (seen.empty() ? "" : "; ") + ShowEvent(event);
-                                  }
-                                  return Condition::Result{false, seen.empty() ? "no " + name + " event" : seen};
-                                }};
-             }});
+  table.Add(
+      {usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "analytics"); },
+       [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+         Need(w, at, 2, usage);
+         const std::string name = w[at + 1].text;
+         at += 2;
+         std::map<std::string, std::string> params;
+         // Parameters are the words NAME=VALUE with a name of letters, digits and '_'; any other
+         // word ends the condition (`until` takes a time limit after it).
+         for (; at < w.size(); ++at) {
+           const std::string& word = w[at].text;
+           const std::size_t equals = word.find('=');
+           const auto nameChar = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
+           if (equals == std::string::npos || equals == 0 ||
+               !std::all_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(equals), nameChar)) {
+             break;
+           }
+           params[word.substr(0, equals)] = word.substr(equals + 1);
+         }
+         return Condition{{}, [&runner, name, params] {
+                            std::string seen;
+                            for (const kit::AnalyticsEvent& event : runner.AnalyticsEvents()) {
+                              const bool all = std::all_of(params.begin(), params.end(), [&](const auto& p) {
+                                const auto it = event.params.find(p.first);
+                                return it != event.params.end() && it->second == p.second;
+                              });
+                              if (event.name == name && all) return Condition::Result{true, ShowEvent(event)};
+                              if (event.name == name) seen += (seen.empty() ? "" : "; ") + ShowEvent(event);
+                            }
+                            return Condition::Result{false, seen.empty() ? "no " + name + " event" : seen};
+                          }};
+       }});
 }
 
 void AddPathForms(ConditionTable& table) {
   const std::string activeUsage = "PATH active, PATH inactive";
-  table.Add({activeUsage, [](const Words& w, std::size_t at) { return SecondIs(w, at, {"active", "inactive"}); },
+  table.Add({activeUsage,
+             [](const Words& w, std::size_t at) {
+               return SecondIs(w, at, {"active", "inactive"});
+             },
              [](ScriptRunner& runner, const Words& w, std::size_t& at) {
                const std::string path = w[at].text;
                const bool wantActive = w[at + 1].text == "active";
                at += 2;
-               return Condition{{}, [&runner, path, wantActive] {
-                                  const bool active = ScriptTarget::RequireObject(runner.GetEngine(), path).ActiveInHierarchy();
-                                  return Condition::Result{active == wantActive, active ? "active" : "inactive"};
-                                }};
+               return Condition{
+                   {}, [&runner, path, wantActive] {
+                     const bool active =
+                         ScriptTarget::RequireObject(runner.GetEngine(), path).ActiveInHierarchy();
+                     return Condition::Result{active == wantActive, active ? "active" : "inactive"};
+                   }};
              }});
 
   const std::string textUsage = "PATH text == TEXT";
@@ -216,31 +239,37 @@ void AddPathForms(ConditionTable& table) {
                const Expectation want = Expectation::Parse({Reading::Shape::Text, false, {}, false},
                                                            EqualityOp(w, at + 2, textUsage), w[at + 3]);
                at += 4;
-               return Condition{{}, [&runner, path, want] {
-                                  engine::SceneObject& object = ScriptTarget::RequireObject(runner.GetEngine(), path);
-                                  std::optional<Reading> text;
-                                  if (const auto* label = object.GetComponent<engine::Text>()) text = Reading::OfText(label->text);
-                                  else if (const auto* input = object.GetComponent<engine::TextInput>()) text = Reading::OfText(input->Text());
-                                  if (!text) throw ScriptError(Kind::Missing, path + " has no Text or TextInput component");
-                                  return Condition::Result{want.Holds(*text), Spell(*text)};
-                                }};
+               return Condition{
+                   {}, [&runner, path, want] {
+                     engine::SceneObject& object = ScriptTarget::RequireObject(runner.GetEngine(), path);
+                     std::optional<Reading> text;
+                     if (const auto* label = object.GetComponent<engine::Text>())
+                       text = Reading::OfText(label->text);
+                     else if (const auto* input = object.GetComponent<engine::TextInput>())
+                       text = Reading::OfText(input->Text());
+                     if (!text)
+                       throw ScriptError(Kind::Missing, path + " has no Text or TextInput component");
+                     return Condition::Result{want.Holds(*text), Spell(*text)};
+                   }};
              }});
 }
 
 void AddFieldForm(ConditionTable& table) {
   const std::string usage = "TARGET.FIELD == VALUE (or !=, <, <=, >, >=)";
-  table.Add({usage, [](const Words& w, std::size_t at) { return SecondIs(w, at, {"==", "!=", "<", "<=", ">", ">="}); },
+  table.Add({usage,
+             [](const Words& w, std::size_t at) {
+               return SecondIs(w, at, {"==", "!=", "<", "<=", ">", ">="});
+             },
              [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
                Need(w, at, 3, usage);
                const ScriptTarget target = ScriptTarget::Parse(w[at].text, runner.Classes());
-               const engine::FieldInfo* field = target.Class().FindField(target.Member());
-               if (field == nullptr) {
-                 throw ScriptError(Kind::Malformed, target.Class().Name() + " has no field " + target.Member());
-               }
-               const Expectation want = Expectation::Parse(ReadingKind::Of(*field), AnyOp(w, at + 1, usage), w[at + 2]);
+               const engine::FieldInfo* field = &target.Field();
+               const Expectation want =
+                   Expectation::Parse(ReadingKind::Of(*field), AnyOp(w, at + 1, usage), w[at + 2]);
                at += 3;
                return Condition{{}, [&runner, target, field, want] {
-                                  const Reading got = ValueText::Read(field->get(target.Resolve(runner.GetEngine())));
+                                  const Reading got =
+                                      ValueText::Read(field->get(target.Resolve(runner.GetEngine())));
                                   return Condition::Result{want.Holds(got), Spell(got)};
                                 }};
              }});

@@ -76,7 +76,8 @@ Reading ValueText::Read(const engine::Value& value) {
     if (std::optional<Reading> state = WidgetState::Of(**component)) return *state;
     return Reading::OfWord((*component)->Object().ActiveInHierarchy() ? "active" : "inactive");
   }
-  if (const auto* t = std::get_if<const engine::TemplateObject*>(&value.data); t != nullptr && *t == nullptr) {
+  if (const auto* t = std::get_if<const engine::TemplateObject*>(&value.data);
+      t != nullptr && *t == nullptr) {
     return Reading::Null();
   }
   if (const auto* a = std::get_if<const engine::DataAsset*>(&value.data); a != nullptr && *a == nullptr) {

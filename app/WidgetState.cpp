@@ -11,12 +11,15 @@ namespace app {
 
 std::optional<Reading> WidgetState::Of(const engine::Component& component) {
   if (const auto* text = dynamic_cast<const engine::Text*>(&component)) return Reading::OfText(text->text);
-  if (const auto* input = dynamic_cast<const engine::TextInput*>(&component)) return Reading::OfText(input->Text());
+  if (const auto* input = dynamic_cast<const engine::TextInput*>(&component))
+    return Reading::OfText(input->Text());
   if (const auto* toggle = dynamic_cast<const engine::Toggle*>(&component)) {
     return Reading::OfWord(toggle->IsOn() ? "on" : "off");
   }
-  if (const auto* slider = dynamic_cast<const engine::Slider*>(&component)) return Reading::Float(slider->Value());
-  if (const auto* image = dynamic_cast<const engine::Image*>(&component)) return Reading::Float(image->FillAmount());
+  if (const auto* slider = dynamic_cast<const engine::Slider*>(&component))
+    return Reading::Float(slider->Value());
+  if (const auto* image = dynamic_cast<const engine::Image*>(&component))
+    return Reading::Float(image->FillAmount());
   if (const auto* button = dynamic_cast<const engine::Button*>(&component)) {
     return Reading::OfWord(button->interactable ? "interactable" : "locked");
   }
@@ -24,9 +27,12 @@ std::optional<Reading> WidgetState::Of(const engine::Component& component) {
 }
 
 std::optional<Reading::Shape> WidgetState::ShapeOf(const engine::ClassInfo& cls) {
-  if (cls.IsA(engine::Text::StaticClass()) || cls.IsA(engine::TextInput::StaticClass())) return Reading::Shape::Text;
-  if (cls.IsA(engine::Slider::StaticClass()) || cls.IsA(engine::Image::StaticClass())) return Reading::Shape::Number;
-  if (cls.IsA(engine::Toggle::StaticClass()) || cls.IsA(engine::Button::StaticClass())) return Reading::Shape::Word;
+  if (cls.IsA(engine::Text::StaticClass()) || cls.IsA(engine::TextInput::StaticClass()))
+    return Reading::Shape::Text;
+  if (cls.IsA(engine::Slider::StaticClass()) || cls.IsA(engine::Image::StaticClass()))
+    return Reading::Shape::Number;
+  if (cls.IsA(engine::Toggle::StaticClass()) || cls.IsA(engine::Button::StaticClass()))
+    return Reading::Shape::Word;
   return std::nullopt;
 }
 

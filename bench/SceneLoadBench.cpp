@@ -10,11 +10,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/ClassRegistry.h"
 #include "engine/ContentLibrary.h"
@@ -36,15 +35,17 @@ std::string LevelsScene() {
   for (int level = 0; level < kLevels; ++level) {
     const std::string root = "Level" + std::to_string(level);
     if (level > 0) text += ",";
-    text += R"({ "name": ")" + root + R"(", "active": false, "position": [0, 0, )" + std::to_string(level * 100) +
-            R"(], "components": [ { "class": "Slider", "fields": { "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 3 } } ], "children": [)";
+    text +=
+        R"({ "name": ")" + root + R"(", "active": false, "position": [0, 0, )" + std::to_string(level * 100) +
+        R"(], "components": [ { "class": "Slider", "fields": { "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 3 } } ], "children": [)";
     for (int group = 0; group < kGroupsPerLevel; ++group) {
       const std::string name = "Group" + std::to_string(group);
       if (group > 0) text += ",";
       text += R"({ "name": ")" + name + R"(", "rotation": [0, 90, 0], "components": [
           { "class": "Toggle", "fields": { "interactable": true, "isOn": false } },
           { "class": "Button", "fields": { "interactable": true }, "events": { "onClick": [
-              { "target": ")" + root + "/" + name + R"(:Toggle", "operation": "SetIsOn", "argument": true } ] } } ],
+              { "target": ")" +
+              root + "/" + name + R"(:Toggle", "operation": "SetIsOn", "argument": true } ] } } ],
           "children": [)";
       for (int leaf = 0; leaf < kLeavesPerGroup; ++leaf) {
         if (leaf > 0) text += ",";

@@ -89,6 +89,7 @@ class Component : public Reflected {
  private:
   friend class SceneObject;
   friend class Engine;
+  friend class Physics;  // delivers trigger entries
 
   enum : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kIdleDraw = 8 };
 

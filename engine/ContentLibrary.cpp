@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/ClassInfo.h"
 #include "engine/ClassRegistry.h"
@@ -33,7 +32,8 @@ namespace {
 
 // The .json files directly in `folder`, sorted so that messages come in a stable order; none when
 // the folder does not exist.
-std::vector<fs::path> JsonFiles(const fs::path& folder, const std::string& shown, std::vector<std::string>& messages) {
+std::vector<fs::path> JsonFiles(const fs::path& folder, const std::string& shown,
+                                std::vector<std::string>& messages) {
   std::vector<fs::path> files;
   std::error_code error;
   if (!fs::is_directory(folder, error)) return files;
@@ -43,10 +43,6 @@ std::vector<fs::path> JsonFiles(const fs::path& folder, const std::string& shown
   if (error) messages.push_back(shown + ": /: cannot list the folder: " + error.message());
   std::sort(files.begin(), files.end());
   return files;
-}
-
-std::string Quote(std::string_view text) {
-  return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -108,7 +104,9 @@ ContentLibrary::ContentLibrary(const fs::path& folder, const ClassRegistry& regi
 
 ContentLibrary::~ContentLibrary() = default;
 
-std::string ContentLibrary::Display(const fs::path& path) const { return path.lexically_normal().generic_string(); }
+std::string ContentLibrary::Display(const fs::path& path) const {
+  return path.lexically_normal().generic_string();
+}
 
 void ContentLibrary::LoadBuildOrder(std::vector<std::string>& messages) {
   const fs::path path = folder_ / "build.json";
@@ -136,9 +134,9 @@ void ContentLibrary::LoadBuildOrder(std::vector<std::string>& messages) {
     const std::string& name = entry.get_ref<const std::string&>();
     // The name becomes a file name under scenes/; it must not lead anywhere else.
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
-      reader.Fault(sceneAt, "scene name " + Quote(name) + " cannot be a file name");
+      reader.Fault(sceneAt, "scene name " + ContentReader::Quote(name) + " cannot be a file name");
     } else if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
-      reader.Fault(sceneAt, "scene " + Quote(name) + " is listed twice");
+      reader.Fault(sceneAt, "scene " + ContentReader::Quote(name) + " is listed twice");
     } else if (std::error_code error; !fs::is_regular_file(ScenePath(name), error)) {
       seen.push_back(name);
       reader.Fault(sceneAt, "no scene file " + Display(ScenePath(name)));
@@ -164,7 +162,8 @@ void ContentLibrary::LoadTemplates(std::vector<Pending>& pending, std::vector<st
     if (name->empty()) {
       reader.Fault(JsonLocation(root, "name"), "empty name");
     } else if (const TemplateObject* other = FindTemplate(*name)) {
-      reader.Fault(JsonLocation(root, "name"), "another template is named " + Quote(*name) + " (" + other->File() + ")");
+      reader.Fault(JsonLocation(root, "name"),
+                   "another template is named " + ContentReader::Quote(*name) + " (" + other->File() + ")");
     } else {
       auto made = std::make_unique<TemplateObject>(*name, p.file);
       p.templateObject = made.get();
@@ -186,19 +185,15 @@ void ContentLibrary::LoadAssets(std::vector<Pending>& pending, std::vector<std::
     if (!reader.CheckObject(*document, root, {"class", "name", "fields"})) continue;
     const std::string* className = reader.StringMember(*document, "class", root, true);
     const std::string* name = reader.StringMember(*document, "name", root, true);
-    if (const auto fields = document->find("fields"); fields != document->end() && !fields->is_object()) {
-      reader.Fault(JsonLocation(root, "fields"), "expected an object");
-      continue;
-    }
     if (className == nullptr || name == nullptr) continue;
     const JsonLocation classAt(root, "class");
     const ClassInfo* cls = registry_->Find(*className);
     if (cls == nullptr) {
-      reader.Fault(classAt, "unknown class " + Quote(*className));
+      reader.Fault(classAt, "unknown class " + ContentReader::Quote(*className));
       continue;
     }
     if (!cls->IsA(DataAsset::StaticClass())) {
-      reader.Fault(classAt, Quote(*className) + " is not a data asset class");
+      reader.Fault(classAt, ContentReader::Quote(*className) + " is not a data asset class");
       continue;
     }
     if (name->empty()) {
@@ -206,12 +201,12 @@ void ContentLibrary::LoadAssets(std::vector<Pending>& pending, std::vector<std::
       continue;
     }
     if (FindAsset(*name) != nullptr) {
-      reader.Fault(JsonLocation(root, "name"), "another asset is named " + Quote(*name));
+      reader.Fault(JsonLocation(root, "name"), "another asset is named " + ContentReader::Quote(*name));
       continue;
     }
     std::unique_ptr<Reflected> instance = cls->Create();
     if (dynamic_cast<DataAsset*>(instance.get()) == nullptr) {
-      reader.Fault(classAt, Quote(*className) + " is abstract and cannot be created");
+      reader.Fault(classAt, ContentReader::Quote(*className) + " is abstract and cannot be created");
       continue;
     }
     std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(instance.release()));

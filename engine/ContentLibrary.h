@@ -37,7 +37,8 @@ class ContentLibrary {
   static ContentLibrary Load(const std::filesystem::path& folder, const ClassRegistry& registry);
   /// Every fault of the folder, one message each, empty when it is valid: what Load checks, plus every
   /// scene file in scenes/ built into a scene that never runs, and every template built once.
-  static std::vector<std::string> Validate(const std::filesystem::path& folder, const ClassRegistry& registry);
+  static std::vector<std::string> Validate(const std::filesystem::path& folder,
+                                           const ClassRegistry& registry);
 
   ContentLibrary(const ContentLibrary&) = delete;
   ContentLibrary& operator=(const ContentLibrary&) = delete;

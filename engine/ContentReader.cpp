@@ -20,23 +20,22 @@ using nlohmann::json;
 
 namespace {
 
-// A user-supplied text for a message: quoted and escaped, so that the message stays on one line.
-std::string Quote(std::string_view text) {
-  return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // What a wrong value looks like, in a few words.
 std::string Describe(const json& value) {
   switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "an array";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::array:
+      return "an array";
     case json::value_t::string: {
       std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
       if (text.size() > 40) text = text.substr(0, 37) + "...\"";
       return "the string " + text;
     }
-    default: return value.dump();
+    default:
+      return value.dump();
   }
 }
 
@@ -45,16 +44,26 @@ bool IsReferenceKind(ValueKind kind) { return kind == ValueKind::Object || kind 
 // The words for what a value of `kind` must look like in a file.
 std::string_view Expected(ValueKind kind) {
   switch (kind) {
-    case ValueKind::Bool: return "true or false";
-    case ValueKind::Int: return "an int";
-    case ValueKind::Float: return "a number";
-    case ValueKind::String: return "a string";
-    case ValueKind::Vector: return "[x, y, z]";
-    case ValueKind::Object: return "an object path or null";
-    case ValueKind::Component: return "a component reference or null";
-    case ValueKind::Template: return "a template name or null";
-    case ValueKind::Asset: return "an asset name or null";
-    default: return "nothing";
+    case ValueKind::Bool:
+      return "true or false";
+    case ValueKind::Int:
+      return "an int";
+    case ValueKind::Float:
+      return "a number";
+    case ValueKind::String:
+      return "a string";
+    case ValueKind::Vector:
+      return "[x, y, z]";
+    case ValueKind::Object:
+      return "an object path or null";
+    case ValueKind::Component:
+      return "a component reference or null";
+    case ValueKind::Template:
+      return "a template name or null";
+    case ValueKind::Asset:
+      return "an asset name or null";
+    default:
+      return "nothing";
   }
 }
 
@@ -107,7 +116,12 @@ std::optional<json> ContentReader::ParseFile(const std::filesystem::path& path, 
   return std::nullopt;
 }
 
-ContentReader::ContentReader(std::string file, const ContentLibrary& library, std::vector<std::string>& messages)
+std::string ContentReader::Quote(std::string_view text) {
+  return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+ContentReader::ContentReader(std::string file, const ContentLibrary& library,
+                             std::vector<std::string>& messages)
     : file_(std::move(file)), library_(library), messages_(messages) {}
 
 void ContentReader::Fault(const JsonLocation& where, std::string_view what) {
@@ -182,7 +196,8 @@ ObjectTree ContentReader::ReadScene(const json& document) {
     ReadStructure((*objects)[i], JsonLocation(at, i), ObjectTree::kNone, tree, 0);
   }
   std::size_t next = 0;
-  for (std::size_t i = 0; i < objects->size(); ++i) ReadSettings((*objects)[i], JsonLocation(at, i), tree, next, 0);
+  for (std::size_t i = 0; i < objects->size(); ++i)
+    ReadSettings((*objects)[i], JsonLocation(at, i), tree, next, 0);
   return tree;
 }
 
@@ -205,7 +220,8 @@ const json* ContentReader::Children(const json& object, int depth) const {
 void ContentReader::ReadStructure(const json& value, const JsonLocation& where, std::size_t parent,
                                   ObjectTree& tree, int depth) {
   const std::size_t index = tree.Add({}, parent);
-  if (!CheckObject(value, where, {"name", "tag", "active", "position", "rotation", "components", "children"})) {
+  if (!CheckObject(value, where,
+                   {"name", "tag", "active", "position", "rotation", "components", "children"})) {
     return;
   }
   {
@@ -225,7 +241,8 @@ void ContentReader::ReadStructure(const json& value, const JsonLocation& where, 
     }
     if (const json* rotation = Member(value, "rotation", where, false)) {
       Vector3 euler;
-      if (ReadVector(*rotation, JsonLocation(where, "rotation"), euler)) spec.rotation = Quaternion::Euler(euler);
+      if (ReadVector(*rotation, JsonLocation(where, "rotation"), euler))
+        spec.rotation = Quaternion::Euler(euler);
     }
     if (const json* components = Member(value, "components", where, false)) {
       const JsonLocation at(where, "components");
@@ -284,8 +301,8 @@ void ContentReader::ReadComponentClass(const json& value, const JsonLocation& wh
   }
 }
 
-void ContentReader::ReadSettings(const json& value, const JsonLocation& where, ObjectTree& tree, std::size_t& next,
-                                 int depth) {
+void ContentReader::ReadSettings(const json& value, const JsonLocation& where, ObjectTree& tree,
+                                 std::size_t& next, int depth) {
   const std::size_t index = next++;
   if (!value.is_object()) return;
   if (const auto components = value.find("components"); components != value.end() && components->is_array()) {
@@ -296,7 +313,8 @@ void ContentReader::ReadSettings(const json& value, const JsonLocation& where, O
       if (spec.cls == nullptr) continue;
       const JsonLocation componentAt(at, i);
       if (const auto fields = component.find("fields"); fields != component.end() && fields->is_object()) {
-        ReadFields(*spec.cls, *fields, JsonLocation(componentAt, "fields"), &tree, spec.values, spec.references);
+        ReadFields(*spec.cls, *fields, JsonLocation(componentAt, "fields"), &tree, spec.values,
+                   spec.references);
       }
       if (const auto events = component.find("events"); events != component.end() && events->is_object()) {
         ReadEvents(*spec.cls, *events, JsonLocation(componentAt, "events"), tree, spec.bindings);
@@ -339,7 +357,9 @@ void ContentReader::ReadFields(const ClassInfo& cls, const json& fields, const J
   }
   // Files list fields in any order; setting them in declaration order keeps accessors that depend on
   // other fields (a value clamped to a range) independent of how the file was written.
-  const auto byOrder = [](const ObjectTree::Setting& a, const ObjectTree::Setting& b) { return a.order < b.order; };
+  const auto byOrder = [](const ObjectTree::Setting& a, const ObjectTree::Setting& b) {
+    return a.order < b.order;
+  };
   std::sort(values.begin(), values.end(), byOrder);
   std::sort(references.begin(), references.end(), byOrder);
 }
@@ -401,7 +421,8 @@ bool ContentReader::ReadVector(const json& value, const JsonLocation& where, Vec
 }
 
 bool ContentReader::ReadScalar(ValueKind kind, const ClassInfo* refClass, const json& value,
-                               const JsonLocation& where, const ObjectTree* tree, Value& out, ObjectTree::Ref& ref) {
+                               const JsonLocation& where, const ObjectTree* tree, Value& out,
+                               ObjectTree::Ref& ref) {
   switch (kind) {
     case ValueKind::Bool:
       if (!value.is_boolean()) break;
@@ -411,8 +432,9 @@ bool ContentReader::ReadScalar(ValueKind kind, const ClassInfo* refClass, const 
       if (!value.is_number_integer()) break;
       constexpr auto low = std::numeric_limits<std::int32_t>::min();
       constexpr auto high = std::numeric_limits<std::int32_t>::max();
-      const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
-                                                   : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+      const bool fits = value.is_number_unsigned()
+                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                            : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
       if (!fits) {
         Fault(where, value.dump() + " is outside the int range");
         return false;
@@ -481,7 +503,8 @@ bool ContentReader::ReadScalar(ValueKind kind, const ClassInfo* refClass, const 
         return false;
       }
       if (refClass != nullptr && !found->GetClass().IsA(*refClass)) {
-        Fault(where, "asset " + Quote(name) + " is a " + found->GetClass().Name() + ", not a " + refClass->Name());
+        Fault(where,
+              "asset " + Quote(name) + " is a " + found->GetClass().Name() + ", not a " + refClass->Name());
         return false;
       }
       out = Value(found);
@@ -500,7 +523,8 @@ bool ContentReader::FindComponent(std::string_view reference, const ClassInfo* f
   // Object names in references cannot hold ':', so the last one always starts the class name.
   const std::size_t colon = reference.rfind(':');
   const std::string_view path = reference.substr(0, colon);
-  const std::string_view className = colon == std::string_view::npos ? std::string_view{} : reference.substr(colon + 1);
+  const std::string_view className =
+      colon == std::string_view::npos ? std::string_view{} : reference.substr(colon + 1);
   if (className.empty() && classRequired) {
     Fault(where, "expected \"PATH:Class\", found " + Quote(reference));
     return false;
@@ -529,7 +553,8 @@ bool ContentReader::FindComponent(std::string_view reference, const ClassInfo* f
     ref = {object, i};
     return true;
   }
-  Fault(where, "no " + (wanted != nullptr ? wanted->Name() : std::string("matching")) + " component on " + Quote(path));
+  Fault(where, "no " + (wanted != nullptr ? wanted->Name() : std::string("matching")) + " component on " +
+                   Quote(path));
   return false;
 }
 

@@ -4,13 +4,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/JsonLocation.h"
 #include "engine/ObjectTree.h"
@@ -52,8 +51,10 @@ class ContentReader {
   const nlohmann::json* Member(const nlohmann::json& object, std::string_view key, const JsonLocation& where,
                                bool required);
   /// The string member `key`, or null; a fault when it is not a string, or missing and required.
-  const std::string* StringMember(const nlohmann::json& object, std::string_view key, const JsonLocation& where,
-                                  bool required);
+  const std::string* StringMember(const nlohmann::json& object, std::string_view key,
+                                  const JsonLocation& where, bool required);
+  /// `text` quoted and escaped as JSON, so that a message quoting it stays on one line.
+  static std::string Quote(std::string_view text);
   /// Adds a fault at `where`.
   void Fault(const JsonLocation& where, std::string_view what);
   /// Faults this reader has added.
@@ -62,12 +63,13 @@ class ContentReader {
   const std::string& File() const { return file_; }
 
  private:
-  void ReadStructure(const nlohmann::json& value, const JsonLocation& where, std::size_t parent, ObjectTree& tree,
-                     int depth);
-  void ReadSettings(const nlohmann::json& value, const JsonLocation& where, ObjectTree& tree, std::size_t& next,
-                    int depth);
+  void ReadStructure(const nlohmann::json& value, const JsonLocation& where, std::size_t parent,
+                     ObjectTree& tree, int depth);
+  void ReadSettings(const nlohmann::json& value, const JsonLocation& where, ObjectTree& tree,
+                    std::size_t& next, int depth);
   const nlohmann::json* Children(const nlohmann::json& object, int depth) const;
-  void ReadComponentClass(const nlohmann::json& value, const JsonLocation& where, ObjectTree::ComponentSpec& spec);
+  void ReadComponentClass(const nlohmann::json& value, const JsonLocation& where,
+                          ObjectTree::ComponentSpec& spec);
   void ReadFields(const ClassInfo& cls, const nlohmann::json& fields, const JsonLocation& where,
                   const ObjectTree* tree, std::vector<ObjectTree::Setting>& values,
                   std::vector<ObjectTree::Setting>& references);
@@ -75,8 +77,8 @@ class ContentReader {
                   const ObjectTree& tree, std::vector<ObjectTree::Binding>& bindings);
   bool ReadSetting(const FieldInfo& field, const nlohmann::json& value, const JsonLocation& where,
                    const ObjectTree* tree, ObjectTree::Setting& setting);
-  bool ReadScalar(ValueKind kind, const ClassInfo* refClass, const nlohmann::json& value, const JsonLocation& where,
-                  const ObjectTree* tree, Value& out, ObjectTree::Ref& ref);
+  bool ReadScalar(ValueKind kind, const ClassInfo* refClass, const nlohmann::json& value,
+                  const JsonLocation& where, const ObjectTree* tree, Value& out, ObjectTree::Ref& ref);
   bool ReadVector(const nlohmann::json& value, const JsonLocation& where, Vector3& out);
   bool ReadFloat(const nlohmann::json& value, const JsonLocation& where, float& out);
   bool FindComponent(std::string_view reference, const ClassInfo* fieldClass, bool classRequired,

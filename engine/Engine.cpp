@@ -23,6 +23,7 @@ Engine::Engine(Options options)
       store_(options.store ? std::move(options.store)
                            : std::make_unique<KeyValueStore>(KeyValueStore::InMemory())),
       device_(options.device ? std::move(options.device) : std::make_unique<HeadlessDevice>()),
+      audio_(time_),
       scenes_(*this) {
   if (current_ != nullptr) throw std::logic_error("only one engine can run at a time");
   current_ = this;
@@ -68,6 +69,7 @@ void Engine::Step(double realSeconds) {
     }
     forEachLive(&Component::OnFixedUpdate, Component::kIdleFixedUpdate);
     onFixedStep.Raise();
+    physics_.AfterFixedStep();
   }
   time_.EndFixedSteps();
 

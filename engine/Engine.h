@@ -19,11 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Event.h"
+#include "engine/InputAxes.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/MainThreadExecutor.h"
+#include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
@@ -61,6 +64,9 @@ class Engine {
   MainThreadExecutor& Executor() { return executor_; }
   SceneManager& Scenes() { return scenes_; }
   Scheduler& GetScheduler() { return scheduler_; }
+  Audio& GetAudio() { return audio_; }
+  Physics& GetPhysics() { return physics_; }
+  InputAxes& Axes() { return axes_; }
 
   /// Opens the first scene of the build order, as the app's launch does.
   bool Launch();
@@ -128,6 +134,10 @@ class Engine {
   std::unique_ptr<Device> device_;
   MainThreadExecutor executor_;
   Scheduler scheduler_;
+  // Declared before the scenes: torn-down components unregister from these.
+  Audio audio_;
+  Physics physics_;
+  InputAxes axes_;
   SceneManager scenes_;
 
   std::vector<Component*> live_;          // enabled components of active objects, in enabling order

@@ -17,7 +17,8 @@ class JsonLocation {
   /// The member `key` of the value at `parent`.
   JsonLocation(const JsonLocation& parent, std::string_view key) : parent_(&parent), key_(key) {}
   /// The element `index` of the array at `parent`.
-  JsonLocation(const JsonLocation& parent, std::size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
+  JsonLocation(const JsonLocation& parent, std::size_t index)
+      : parent_(&parent), index_(index), isIndex_(true) {}
 
   /// The location as a JSON Pointer ("/objects/0/name"); "/" for the whole document.
   std::string Pointer() const;

@@ -99,7 +99,8 @@ Component* ComponentAt(const std::vector<SceneObject*>& made, const ObjectTree::
 
 Value Resolve(const std::vector<SceneObject*>& made, const ObjectTree::Ref& ref, ValueKind kind) {
   if (ref.object == ObjectTree::kNone) {
-    return kind == ValueKind::Object ? Value(static_cast<SceneObject*>(nullptr)) : Value(static_cast<Component*>(nullptr));
+    return kind == ValueKind::Object ? Value(static_cast<SceneObject*>(nullptr))
+                                     : Value(static_cast<Component*>(nullptr));
   }
   if (kind == ValueKind::Object) return Value(made.at(ref.object));
   return Value(ComponentAt(made, ref));

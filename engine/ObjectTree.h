@@ -26,6 +26,7 @@ class SceneObject;
 /// checked against the reflection tables: making objects from it cannot fail on content.
 class ObjectTree {
  public:
+  /// No object, no component, no parent.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   /// An object of this tree (component kNone) or one of its components; object kNone is null.

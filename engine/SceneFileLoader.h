@@ -31,15 +31,18 @@ class ContentLibrary;
 class SceneObject;
 
 /// Loads one scene file: reads and checks the whole file in the first slice, makes `batch` objects
-/// per slice after that, and sets references and event bindings in the last. Every fault of the file
-/// is found in the first slice, before any object exists, and thrown as one ContentError.
+/// per slice after that, and sets references and event bindings in the last. Every fault the
+/// reflection tables can see is found in the first slice, before any object exists; the faults that
+/// components find in their own fields (Reflected::CheckContent) come with the last. Either way all
+/// of them are thrown as one ContentError, and the scene being built is left to be discarded.
 class SceneFileLoader final : public SceneLoader {
  public:
   /// Objects made per slice by default: a few milliseconds of work on a phone.
   static constexpr std::size_t kDefaultBatch = 200;
 
   /// A loader of the file at `path`, resolving templates, assets and classes through `library`.
-  SceneFileLoader(std::filesystem::path path, const ContentLibrary& library, std::size_t batch = kDefaultBatch);
+  SceneFileLoader(std::filesystem::path path, const ContentLibrary& library,
+                  std::size_t batch = kDefaultBatch);
 
   /// Does the next slice into `scene` (the same scene every call); returns the fraction done.
   float Advance(Scene& scene) override;

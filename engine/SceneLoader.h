@@ -13,7 +13,7 @@ class SceneLoader {
  public:
   virtual ~SceneLoader() = default;
   /// Does one slice of the work into `scene` and returns the fraction done (1 when complete).
-  /// Throws std::exception with a one-line message when the scene cannot be built.
+  /// Throws std::exception when the scene cannot be built, its message one line per fault.
   virtual float Advance(Scene& scene) = 0;
 };
 

@@ -3,11 +3,15 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/ObjectTree.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
 
-TemplateObject::TemplateObject(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {}
+TemplateObject::TemplateObject(std::string name, std::string file)
+    : name_(std::move(name)), file_(std::move(file)) {}
+
+TemplateObject::~TemplateObject() = default;
 
 void TemplateObject::SetTree(ObjectTree tree) { tree_ = std::make_unique<ObjectTree>(std::move(tree)); }
 

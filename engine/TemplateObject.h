@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ObjectTree.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
 namespace engine {
 
 class Engine;
+class ObjectTree;
 class SceneObject;
 
 /// One template: an object with its components, field values, event bindings and children, checked
@@ -21,6 +21,9 @@ class TemplateObject {
  public:
   /// An empty template named `name`, read from the file named `file`.
   TemplateObject(std::string name, std::string file);
+  TemplateObject(const TemplateObject&) = delete;
+  TemplateObject& operator=(const TemplateObject&) = delete;
+  ~TemplateObject();
 
   /// The template's name, as references in content files spell it.
   const std::string& Name() const { return name_; }

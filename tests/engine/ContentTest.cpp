@@ -103,7 +103,8 @@ const std::map<std::string, std::string> kValidFolder = {
     {"templates/Squad.json", R"({ "name": "Squad", "object": {
         "name": "Squad", "position": [1, 0, 0], "components": [ { "class": "Menu", "fields": { "panel": "Squad/Scout" } } ],
         "children": [ { "name": "Scout", "position": [1, 0, 2], "rotation": [0, 0, 0] } ] } })"},
-    {"assets/Prices.json", R"({ "class": "Catalogue", "name": "Prices", "fields": { "prices": [100, 250] } })"},
+    {"assets/Prices.json",
+     R"({ "class": "Catalogue", "name": "Prices", "fields": { "prices": [100, 250] } })"},
 };
 
 // A scene of one root holding `count` children, each with a Text; the last child gets `lastFields`
@@ -112,7 +113,8 @@ std::string ManyObjects(int count, const std::string& lastFields = "{}") {
   std::string text = R"({ "objects": [ { "name": "Level", "children": [)";
   for (int i = 0; i < count; ++i) {
     if (i > 0) text += ",";
-    text += R"({ "name": "o)" + std::to_string(i) + R"(", "components": [ { "class": "Text", "fields": { "text": "x" } })";
+    text += R"({ "name": "o)" + std::to_string(i) +
+            R"(", "components": [ { "class": "Text", "fields": { "text": "x" } })";
     if (i == count - 1) text += R"(, { "class": "Menu", "fields": )" + lastFields + " }";
     text += "] }";
   }
@@ -146,7 +148,9 @@ class ContentTest : public EngineFixture {
     library.reset(new ContentLibrary(ContentLibrary::Load(folder, registry)));
     return *library;
   }
-  std::string Shown(const std::string& relative) const { return (folder / relative).lexically_normal().generic_string(); }
+  std::string Shown(const std::string& relative) const {
+    return (folder / relative).lexically_normal().generic_string();
+  }
   template <class T>
   T* Find(std::string_view path) {
     SceneObject* object = ActiveScene().Find(path);
@@ -162,15 +166,16 @@ class ContentTest : public EngineFixture {
 
 struct FaultCase {
   const char* name;
-  const char* file;     // the file replaced, relative to the folder
-  const char* text;     // its new text; null removes the file
-  const char* at;       // the message starts with this file (relative) and pointer, or line and column
+  const char* file;  // the file replaced, relative to the folder
+  const char* text;  // its new text; null removes the file
+  const char* at;    // the message starts with this file (relative) and pointer, or line and column
   const char* pointer;
   const char* says;
 };
 
 const FaultCase kFaults[] = {
-    {"UnknownClass", "scenes/Menus.json", R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Sprocket" } ] } ] })",
+    {"UnknownClass", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Sprocket" } ] } ] })",
      "scenes/Menus.json", "/objects/0/components/0/class", R"(unknown class "Sprocket")"},
     {"UnknownField", "scenes/Menus.json",
      R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Button", "fields": { "clickable": true } } ] } ] })",
@@ -179,7 +184,8 @@ const FaultCase kFaults[] = {
      "scenes/Menus.json", "/objects/0/visible", R"(unknown key "visible")"},
     {"WrongType", "scenes/Menus.json",
      R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Text", "fields": { "fontSize": "big" } } ] } ] })",
-     "scenes/Menus.json", "/objects/0/components/0/fields/fontSize", R"(expected a number, found the string "big")"},
+     "scenes/Menus.json", "/objects/0/components/0/fields/fontSize",
+     R"(expected a number, found the string "big")"},
     {"FractionForAnInt", "scenes/Menus.json",
      R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Menu", "fields": { "level": 2.5 } } ] } ] })",
      "scenes/Menus.json", "/objects/0/components/0/fields/level", "expected an int, found 2.5"},
@@ -188,7 +194,8 @@ const FaultCase kFaults[] = {
      "scenes/Menus.json", "/objects/0/components/0/fields/level", "2147483648 is outside the int range"},
     {"DanglingObjectReference", "scenes/Menus.json", R"({ "objects": [ { "name": "Canvas", "children": [
         { "name": "Menu", "components": [ { "class": "Menu", "fields": { "panel": "Canvas/Nowhere" } } ] } ] } ] })",
-     "scenes/Menus.json", "/objects/0/children/0/components/0/fields/panel", R"(no object at path "Canvas/Nowhere")"},
+     "scenes/Menus.json", "/objects/0/children/0/components/0/fields/panel",
+     R"(no object at path "Canvas/Nowhere")"},
     {"ComponentOfTheWrongClass", "scenes/Menus.json", R"({ "objects": [ { "name": "Canvas", "children": [
         { "name": "Title", "components": [ { "class": "Text" } ] },
         { "name": "Menu", "components": [ { "class": "Menu", "fields": { "playButton": "Canvas/Title:Text" } } ] } ] } ] })",
@@ -200,12 +207,16 @@ const FaultCase kFaults[] = {
     {"UnknownAsset", "scenes/Menus.json",
      R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Menu", "fields": { "catalogue": "Costs" } } ] } ] })",
      "scenes/Menus.json", "/objects/0/components/0/fields/catalogue", R"(unknown asset "Costs")"},
-    {"UnknownOperation", "scenes/Menus.json", R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Menu" },
+    {"UnknownOperation", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Menu" },
         { "class": "Button", "events": { "onClick": [ { "target": "Canvas:Menu", "operation": "Dance" } ] } } ] } ] })",
-     "scenes/Menus.json", "/objects/0/components/1/events/onClick/0/operation", R"(Menu has no operation "Dance")"},
-    {"ArgumentOfTheWrongKind", "scenes/Menus.json", R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Menu" },
+     "scenes/Menus.json", "/objects/0/components/1/events/onClick/0/operation",
+     R"(Menu has no operation "Dance")"},
+    {"ArgumentOfTheWrongKind", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Menu" },
         { "class": "Button", "events": { "onClick": [ { "target": "Canvas:Menu", "operation": "Play", "argument": "three" } ] } } ] } ] })",
-     "scenes/Menus.json", "/objects/0/components/1/events/onClick/0/argument", R"(expected an int, found the string "three")"},
+     "scenes/Menus.json", "/objects/0/components/1/events/onClick/0/argument",
+     R"(expected an int, found the string "three")"},
     {"MissingSceneFile", "build.json", R"({ "scenes": ["Menus", "Credits"] })", "build.json", "/scenes/1",
      "no scene file"},
     {"MissingBuildOrder", "build.json", nullptr, "build.json", "/", "cannot open the file"},
@@ -215,8 +226,9 @@ const FaultCase kFaults[] = {
      R"({ "name": "Squad", "object": { "name": "Squad", "children": [ { "name": "Scout", "components": [
         { "class": "Menu", "fields": { "panel": "Scout" } } ] } ] } })",
      "templates/Squad.json", "/object/children/0/components/0/fields/panel", R"(no object at path "Scout")"},
-    {"ProblemAnAssetReports", "assets/Prices.json", R"({ "class": "Catalogue", "name": "Prices", "fields": { "prices": [] } })",
-     "assets/Prices.json", "/fields/prices", "must not be empty"},
+    {"ProblemAnAssetReports", "assets/Prices.json",
+     R"({ "class": "Catalogue", "name": "Prices", "fields": { "prices": [] } })", "assets/Prices.json",
+     "/fields/prices", "must not be empty"},
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
@@ -233,11 +245,14 @@ TEST_P(ContentFaultTest, IsReportedOnceWithItsFileAndPlace) {
   }
   const std::vector<std::string> messages = ContentLibrary::Validate(folder, registry);
   ASSERT_THAT(messages, SizeIs(1)) << ::testing::PrintToString(messages);
-  EXPECT_THAT(messages[0], AllOf(StartsWith(Shown(fault.at) + ": " + fault.pointer + ": "), HasSubstr(fault.says)));
+  EXPECT_THAT(messages[0],
+              AllOf(StartsWith(Shown(fault.at) + ": " + fault.pointer + ": "), HasSubstr(fault.says)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentFaultTest, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
+                         [](const ::testing::TestParamInfo<FaultCase>& c) {
+                           return std::string(c.param.name);
+                         });
 
 TEST_F(ContentTest, TheValidFolderValidates) {
   WriteFolder(kValidFolder);
@@ -252,9 +267,10 @@ TEST_F(ContentTest, LoadReportsTheFaultsOfEveryFileTogether) {
     Load();
     FAIL() << "the load should have failed";
   } catch (const ContentError& e) {
-    EXPECT_THAT(e.Messages(), ::testing::UnorderedElementsAre(
-                                  StartsWith(Shown("templates/Squad.json") + ": /object/tag: expected a string"),
-                                  StartsWith(Shown("assets/Prices.json") + ": /fields/prices/0: expected an int")));
+    EXPECT_THAT(e.Messages(),
+                ::testing::UnorderedElementsAre(
+                    StartsWith(Shown("templates/Squad.json") + ": /object/tag: expected a string"),
+                    StartsWith(Shown("assets/Prices.json") + ": /fields/prices/0: expected an int")));
     EXPECT_EQ(std::string(e.what()), e.Messages()[0] + "\n" + e.Messages()[1]);
   }
 }
@@ -351,7 +367,8 @@ TEST_F(ContentTest, ABigSceneLoadsOverSeveralFramesShowingProgress) {
 
 TEST_F(ContentTest, AFailingLoadLeavesTheActiveSceneAsItWas) {
   Write("build.json", R"({ "scenes": ["Start", "Level"] })");
-  Write("scenes/Start.json", R"({ "objects": [ { "name": "Boot", "components": [ { "class": "Menu" } ] } ] })");
+  Write("scenes/Start.json",
+        R"({ "objects": [ { "name": "Boot", "components": [ { "class": "Menu" } ] } ] })");
   // Only the last slice finds this fault, once hundreds of objects have been made.
   Write("scenes/Level.json", ManyObjects(600, R"({ "level": -1 })"));
   Load().AddScenesTo(engine.Scenes());
@@ -366,9 +383,10 @@ TEST_F(ContentTest, AFailingLoadLeavesTheActiveSceneAsItWas) {
   EXPECT_EQ(ActiveScene().Find("Boot"), boot);
   EXPECT_EQ(ActiveScene().ObjectCount(), 1u);
   EXPECT_EQ(engine.LiveComponentCount(), live);
-  EXPECT_THAT(engine.GetLog().Lines(),
-              Contains(HasSubstr(Shown("scenes/Level.json") +
-                                 ": /objects/0/children/599/components/1/fields/level: must not be negative")));
+  EXPECT_THAT(
+      engine.GetLog().Lines(),
+      Contains(HasSubstr(Shown("scenes/Level.json") +
+                         ": /objects/0/children/599/components/1/fields/level: must not be negative")));
 }
 
 }  // namespace

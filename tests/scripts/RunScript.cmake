@@ -1,0 +1,69 @@
+# Runs one headless scenario and checks how it ended:
+#   cmake -DWARRIOR=path/to/warrior -DSCRIPT=file.script -DWORK=scratch-folder -P RunScript.cmake
+# The script's header comments say what to expect:
+#   # exit: N          the exit status (default 0)
+#   # args: ...        extra arguments of `warrior run`; @WORK@ is the scratch folder. Without
+#                      --content the scenario runs on content/ beside it, without --profile on --memory.
+#   # stderr: TEXT     TEXT must appear in the standard error (any number of these lines)
+# and NAME.out beside the script, when there is one, is the exact standard output.
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(dir "${SCRIPT}" DIRECTORY)
+get_filename_component(name "${SCRIPT}" NAME_WE)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+set(expected_exit 0)
+set(args "")
+set(expected_stderr "")
+file(STRINGS "${SCRIPT}" header REGEX "^# (exit|args|stderr): ")
+foreach(line IN LISTS header)
+  if(line MATCHES "^# exit: ([0-9]+)$")
+    set(expected_exit "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# args: (.*)$")
+    string(REPLACE "@WORK@" "${WORK}" value "${CMAKE_MATCH_1}")
+    separate_arguments(value UNIX_COMMAND "${value}")
+    list(APPEND args ${value})
+  elseif(line MATCHES "^# stderr: (.*)$")
+    list(APPEND expected_stderr "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT "--content" IN_LIST args)
+  list(APPEND args --content "${dir}/content")
+endif()
+if(NOT "--profile" IN_LIST args AND NOT "--memory" IN_LIST args)
+  list(APPEND args --memory)
+endif()
+
+# Never the user's own profile or content, whatever the scenario says.
+set(ENV{XDG_DATA_HOME} "${WORK}/data")
+unset(ENV{WARRIOR_CONTENT})
+
+execute_process(
+  COMMAND "${WARRIOR}" run --script "${SCRIPT}" ${args}
+  WORKING_DIRECTORY "${dir}"
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+
+set(failures "")
+if(NOT status STREQUAL expected_exit)
+  string(APPEND failures "exit status ${status}, expected ${expected_exit}\n")
+endif()
+foreach(text IN LISTS expected_stderr)
+  string(FIND "${err}" "${text}" at)
+  if(at EQUAL -1)
+    string(APPEND failures "standard error lacks: ${text}\n")
+  endif()
+endforeach()
+if(EXISTS "${dir}/${name}.out")
+  file(READ "${dir}/${name}.out" expected_out)
+  if(NOT out STREQUAL expected_out)
+    file(WRITE "${WORK}/actual.out" "${out}")
+    string(APPEND failures "standard output differs from ${name}.out (actual output in ${WORK}/actual.out)\n")
+  endif()
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${name}.script:\n${failures}--- stdout\n${out}--- stderr\n${err}")
+endif()

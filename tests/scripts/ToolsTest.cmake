@@ -1,0 +1,105 @@
+# The program's other commands and the profile across runs:
+#   cmake -DWARRIOR=path/to/warrior -DDIR=tests/scripts -DWORK=scratch-folder -P ToolsTest.cmake
+# validate, profile show/reset (answers, refusal of a file that is not a profile), a profile kept
+# from one run to the next and saved by a failing run, and the command line's own errors.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(ENV{XDG_DATA_HOME} "${WORK}/data")
+unset(ENV{WARRIOR_CONTENT})
+set(profile "${WORK}/profile.db")
+set(failures "")
+
+# Runs warrior with ARGS (and standard input from INPUT, /dev/null by default); fails the test
+# unless the status is STATUS; leaves the output in `out` and `err`.
+function(warrior STATUS)
+  cmake_parse_arguments(PARSE_ARGV 1 run "" "INPUT" "ARGS")
+  if(NOT run_INPUT)
+    set(run_INPUT /dev/null)
+  endif()
+  execute_process(COMMAND "${WARRIOR}" ${run_ARGS} WORKING_DIRECTORY "${DIR}" INPUT_FILE "${run_INPUT}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  if(NOT status STREQUAL STATUS)
+    string(REPLACE ";" " " shown "${run_ARGS}")
+    set(failures "${failures}warrior ${shown}: exit ${status}, expected ${STATUS}\n${stdout}${stderr}\n" PARENT_SCOPE)
+  endif()
+  set(out "${stdout}" PARENT_SCOPE)
+  set(err "${stderr}" PARENT_SCOPE)
+endfunction()
+
+macro(expect_equal WHAT ACTUAL EXPECTED)
+  if(NOT "${ACTUAL}" STREQUAL "${EXPECTED}")
+    string(APPEND failures "${WHAT}:\n--- got\n${ACTUAL}--- expected\n${EXPECTED}\n")
+  endif()
+endmacro()
+
+macro(expect_contains WHAT ACTUAL TEXT)
+  string(FIND "${ACTUAL}" "${TEXT}" at)
+  if(at EQUAL -1)
+    string(APPEND failures "${WHAT}: lacks '${TEXT}' in:\n${ACTUAL}\n")
+  endif()
+endmacro()
+
+# --- validate
+warrior(0 ARGS validate --content content)
+expect_equal("validate on good content" "${out}" "content OK: 2 scenes, 0 templates, 0 assets\n")
+warrior(1 ARGS validate --content broken)
+expect_contains("validate on broken content" "${out}" "Bad.json: /objects/0/components/0/fields/colour: Text has no field")
+
+# --- A run writes the profile; it is saved even though the run fails, and the next run reads it.
+file(WRITE "${WORK}/write.script" "pref Cash int 250\npref Title text \"Sir Lancelot\"\npref Speed float 0.5\nframes 1\nexpect scene == Menus\n")
+warrior(1 ARGS run --content content --profile "${profile}" --script "${WORK}/write.script")
+set(listing "Cash int 250\nSpeed float 0.5\nTitle text \"Sir Lancelot\"\n")
+warrior(0 ARGS profile show --profile "${profile}")
+expect_equal("profile show after a failed run" "${out}" "${listing}")
+file(WRITE "${WORK}/read.script" "expect pref Cash == 250\nexpect pref Title == \"Sir Lancelot\"\nprefs\n")
+warrior(0 ARGS run --content content --profile "${profile}" --script "${WORK}/read.script")
+expect_equal("prefs of the next run" "${out}" "${listing}")
+
+# --- profile reset: only y or yes erases; no answer at all keeps the profile.
+file(WRITE "${WORK}/no.txt" "n\n")
+file(WRITE "${WORK}/yes.txt" " YES \n")
+warrior(1 ARGS profile reset --profile "${profile}" INPUT "${WORK}/no.txt")
+expect_contains("reset answered no" "${out}" "Erase the profile at ${profile}? [y/N]")
+warrior(1 ARGS profile reset --profile "${profile}")
+warrior(0 ARGS profile show --profile "${profile}")
+expect_equal("profile after two refusals" "${out}" "${listing}")
+warrior(0 ARGS profile reset --profile "${profile}" INPUT "${WORK}/yes.txt")
+warrior(0 ARGS profile show --profile "${profile}")
+expect_equal("profile after yes" "${out}" "")
+warrior(1 ARGS run --content content --profile "${profile}" --script "${WORK}/write.script")
+warrior(0 ARGS profile reset --yes --profile "${profile}")
+warrior(0 ARGS profile show --profile "${profile}")
+expect_equal("profile after reset --yes" "${out}" "")
+
+# --- A file that is not a profile of ours is refused by every command and left as it was.
+set(foreign "${WORK}/foreign.db")
+file(WRITE "${foreign}" "These are somebody's notes, not a profile.\n")
+file(SHA256 "${foreign}" before)
+warrior(4 ARGS profile show --profile "${foreign}")
+expect_contains("show on a foreign file" "${err}" "${foreign}")
+warrior(4 ARGS profile reset --yes --profile "${foreign}")
+warrior(4 ARGS run --content content --profile "${foreign}" --script "${WORK}/read.script")
+file(SHA256 "${foreign}" after)
+expect_equal("foreign file after show, reset and run" "${after}" "${before}")
+
+# --- A missing profile is reported, not created, by the tools.
+warrior(0 ARGS profile show --profile "${WORK}/none.db")
+expect_contains("show on a missing file" "${err}" "no profile at")
+if(EXISTS "${WORK}/none.db")
+  string(APPEND failures "profile show created ${WORK}/none.db\n")
+endif()
+
+# --- The command line itself.
+warrior(0 ARGS --version)
+expect_contains("--version" "${out}" "warrior ")
+warrior(1 ARGS --memory)
+expect_contains("no command" "${err}" "desktop front end not available")
+warrior(2 ARGS run --memory --script "${WORK}/read.script" --dt 0)
+warrior(2 ARGS run --memory --profile "${profile}" --script "${WORK}/read.script")
+warrior(2 ARGS run --memory --script "${WORK}/no-such.script")
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
