@@ -22,7 +22,6 @@ class ScriptArgs {
   const std::string& Text(std::size_t i) const { return (*this)[i].text; }
   /// The arguments as a list (for conditions, which read a run of words).
   std::vector<ScriptLine::Word> Words() const { return {line_.words.begin() + 1, line_.words.end()}; }
-  const ScriptLine& Line() const { return line_; }
 
   /// Fails unless there are between `least` and `most` arguments.
   void RequireCount(std::size_t least, std::size_t most) const;

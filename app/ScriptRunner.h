@@ -46,6 +46,7 @@ class ScriptRunner {
   /// "line N: ..." to `err` and returns the exit status (ExitCode). Leaves the engine running.
   int Run(const Script& script, std::ostream& err);
 
+  /// The tables every line is prepared from; a kit with script hooks adds its commands here.
   CommandTable& Commands() { return commands_; }
   ConditionTable& Conditions() { return conditions_; }
 
@@ -54,7 +55,6 @@ class ScriptRunner {
   engine::Engine& GetEngine() { return engine_; }
   const engine::ClassRegistry& Classes() const { return classes_; }
   std::ostream& Out() { return out_; }
-  double FrameSeconds() const { return options_.frameSeconds; }
 
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();

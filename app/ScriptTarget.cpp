@@ -50,10 +50,6 @@ const engine::OperationInfo& ScriptTarget::Operation() const {
   return *op;
 }
 
-std::string ScriptTarget::Describe() const {
-  return path_.empty() ? class_->Name() : path_ + ":" + class_->Name();
-}
-
 engine::Component& ScriptTarget::Resolve(engine::Engine& engine) const {
   if (!path_.empty()) return RequireComponent(engine, path_, *class_);
   engine::Component* live = engine.FindLive(*class_, true);

@@ -32,8 +32,6 @@ class ScriptTarget {
   /// The member as a field, or as an operation; throws ScriptError (Malformed) when the class has none.
   const engine::FieldInfo& Field() const;
   const engine::OperationInfo& Operation() const;
-  /// "Toggle" or "Canvas/Sound:Toggle", as written.
-  std::string Describe() const;
 
   /// The component named now; throws ScriptError (Missing) when it is not there.
   engine::Component& Resolve(engine::Engine& engine) const;

@@ -193,6 +193,13 @@ Action PrepareKey(ScriptRunner& runner, const ScriptArgs& args) {
   return [&runner, key = *key] { runner.GetEngine().GetDevice().PressKey(key); };
 }
 
+Action PrepareAxis(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const float value = args.Float(1);
+  if (value < -1.0f || value > 1.0f) args.Fail("axes run from -1 to 1");
+  return [&runner, name = args.Text(0), value] { runner.GetEngine().Axes().Set(name, value); };
+}
+
 // --- Fields and operations
 
 Action PrepareCall(ScriptRunner& runner, const ScriptArgs& args) {
@@ -317,6 +324,7 @@ void AddStandardCommands(CommandTable& table) {
   table.Add("slide", {"slide PATH VALUE", false, PrepareSlide});
   table.Add("type", {"type PATH TEXT", false, PrepareType});
   table.Add("key", {"key NAME", false, PrepareKey});
+  table.Add("axis", {"axis NAME VALUE", false, PrepareAxis});
   table.Add("call", {"call TARGET.OPERATION [ARGUMENT]", false, PrepareCall});
   table.Add("set", {"set TARGET.FIELD VALUE", false, PrepareSet});
   table.Add("print", {"print TARGET.FIELD", false, PreparePrint});

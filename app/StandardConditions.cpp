@@ -171,6 +171,26 @@ void AddLogForm(ConditionTable& table) {
              }});
 }
 
+void AddPlayedForm(ConditionTable& table) {
+  const std::string usage = "played CLIP";
+  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "played"); },
+             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               Need(w, at, 2, usage);
+               const std::string clip = w[at + 1].text;
+               at += 2;
+               return Condition{{}, [&runner, clip] {
+                                  const engine::Audio& audio = runner.GetEngine().GetAudio();
+                                  std::string played;
+                                  for (const engine::AudioPlay& play : audio.Plays()) {
+                                    played += (played.empty() ? "" : ", ") + ScriptText::Word(play.clip);
+                                  }
+                                  return Condition::Result{audio.WasPlayed(clip), played.empty()
+                                                                                      ? "nothing played"
+                                                                                      : "played " + played};
+                                }};
+             }});
+}
+
 std::string ShowEvent(const kit::AnalyticsEvent& event) {
   std::string out = event.name;
   for (const auto& [key, value] : event.params) out += " " + key + "=" + ScriptText::Word(value);
@@ -282,6 +302,7 @@ void AddStandardConditions(ConditionTable& table) {
   AddPrefForm(table);
   AddTimeScaleForm(table);
   AddLogForm(table);
+  AddPlayedForm(table);
   AddAnalyticsForm(table);
   AddPathForms(table);
   AddFieldForm(table);

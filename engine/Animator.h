@@ -16,8 +16,8 @@ namespace engine {
 class Animator : public Component {
   ENGINE_CLASS(Animator)
 
-  float speed = 1.0f;       // playback rate; 0 holds the clip
-  float clipLength = 1.0f;  // seconds of every clip at speed 1
+  float speed = 1.0f;         // playback rate; 0 holds the clip
+  float clipLength = 1.0f;    // seconds of every clip at speed 1
   BoundEvent onAnimationEnd;  // raised without payload
 
   /// Sets trigger `name`: records it, holds it until reset or the end of the clip it starts, and

@@ -25,7 +25,9 @@ const ClassInfo& AudioSource::StaticClass() {
   return info;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
   if (!Start(clip, false)) return;

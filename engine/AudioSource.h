@@ -44,8 +44,8 @@ class AudioSource : public Component {
 
   float volume_ = 1.0f;
   bool playing_ = false;
-  bool looping_ = false;   // `loop` as it was at Play
-  double endsAt_ = 0.0;    // unscaled time at which a non-looping play ends
+  bool looping_ = false;  // `loop` as it was at Play
+  double endsAt_ = 0.0;   // unscaled time at which a non-looping play ends
 };
 
 }  // namespace engine

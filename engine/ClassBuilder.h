@@ -122,15 +122,17 @@ struct FieldTraits<const A*, std::enable_if_t<std::is_base_of_v<DataAsset, A>>> 
 template <class A>
 struct ArgumentTraits {
   using Stored = std::remove_cvref_t<A>;
-  static constexpr ValueKind kind = std::is_same_v<Stored, std::string_view> ? ValueKind::String
-                                                                             : FieldTraits<Stored>::kind;
-  static decltype(auto) From(const Value& v) {
-    if constexpr (std::is_same_v<Stored, std::string_view>) {
-      const std::string* s = std::get_if<std::string>(&v.data);
-      return s ? std::string_view(*s) : std::string_view();
-    } else {
-      return FieldTraits<Stored>::From(v);
-    }
+  static constexpr ValueKind kind = FieldTraits<Stored>::kind;
+  static decltype(auto) From(const Value& v) { return FieldTraits<Stored>::From(v); }
+};
+
+template <class A>
+  requires std::is_same_v<std::remove_cvref_t<A>, std::string_view>
+struct ArgumentTraits<A> {
+  static constexpr ValueKind kind = ValueKind::String;
+  static std::string_view From(const Value& v) {
+    const std::string* s = std::get_if<std::string>(&v.data);
+    return s ? std::string_view(*s) : std::string_view();
   }
 };
 

@@ -18,8 +18,9 @@ namespace engine {
 void RegisterEngineClasses(ClassRegistry& registry) {
   for (const ClassInfo* cls :
        {&Text::StaticClass(), &Image::StaticClass(), &Button::StaticClass(), &Toggle::StaticClass(),
-        &Slider::StaticClass(), &TextInput::StaticClass(), &AudioSource::StaticClass(), &Animator::StaticClass(),
-        &Renderer::StaticClass(), &Collider::StaticClass(), &TriggerVolume::StaticClass()}) {
+        &Slider::StaticClass(), &TextInput::StaticClass(), &AudioSource::StaticClass(),
+        &Animator::StaticClass(), &Renderer::StaticClass(), &Collider::StaticClass(),
+        &TriggerVolume::StaticClass()}) {
     registry.Add(*cls);
   }
 }

@@ -99,8 +99,7 @@ bool Physics::LineCast(Vector3 from, Vector3 to, LineHit* hit) const {
   }
   if (nearest == nullptr) return false;
   if (hit != nullptr) {
-    *hit = {&nearest->Object(), nearest, from + direction * nearestDistance,
-            nearestDistance};
+    *hit = {&nearest->Object(), nearest, from + direction * nearestDistance, nearestDistance};
   }
   return true;
 }

@@ -88,7 +88,10 @@ struct NextFrame {
 };
 
 /// Waits until an asynchronous operation is done (at once when it is null).
+// Not an aggregate on purpose: g++ 12 destroys an aggregate temporary with a non-trivial member
+// twice when it is the operand of co_await.
 struct WaitUntilDone {
+  explicit WaitUntilDone(std::shared_ptr<const AsyncOperation> op) : operation(std::move(op)) {}
   std::shared_ptr<const AsyncOperation> operation;
   bool await_ready() const noexcept { return operation == nullptr; }
   void await_suspend(Routine::Handle handle) const noexcept;

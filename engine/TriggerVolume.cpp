@@ -10,11 +10,12 @@
 namespace engine {
 
 const ClassInfo& TriggerVolume::StaticClass() {
-  static const ClassInfo info = ClassBuilder<TriggerVolume>("TriggerVolume", &Component::StaticClass())
-                                    .Field("size", &TriggerVolume::size)
-                                    .Field("radius", &TriggerVolume::radius)
-                                    .Field("acceptTags", &TriggerVolume::acceptTags)
-                                    .Event("onTriggerEnter", &TriggerVolume::onTriggerEnter, ValueKind::Object);
+  static const ClassInfo info =
+      ClassBuilder<TriggerVolume>("TriggerVolume", &Component::StaticClass())
+          .Field("size", &TriggerVolume::size)
+          .Field("radius", &TriggerVolume::radius)
+          .Field("acceptTags", &TriggerVolume::acceptTags)
+          .Event("onTriggerEnter", &TriggerVolume::onTriggerEnter, ValueKind::Object);
   return info;
 }
 

@@ -18,10 +18,10 @@ namespace engine {
 class TriggerVolume final : public Component {
   ENGINE_CLASS(TriggerVolume)
 
-  Vector3 size = Vector3::One();      // box edges along the object's own axes
-  float radius = 0.0f;                // > 0: a sphere of this radius instead of the box
+  Vector3 size = Vector3::One();        // box edges along the object's own axes
+  float radius = 0.0f;                  // > 0: a sphere of this radius instead of the box
   std::vector<std::string> acceptTags;  // tags of objects it notices; empty: any
-  BoundEvent onTriggerEnter;          // payload: the entering scene object
+  BoundEvent onTriggerEnter;            // payload: the entering scene object
 
   /// True when an object tagged `tag` is noticed.
   bool Accepts(std::string_view tag) const;

@@ -57,6 +57,8 @@ struct Value {
   Value(const DataAsset* v) : data(v) {}
   Value(ValueArray v) : data(std::move(v)) {}
 
+  friend bool operator==(const Value&, const Value&) = default;
+
   /// The kind this value holds.
   ValueKind Kind() const;
   /// The held value of type T, or `fallback` when it holds another type.

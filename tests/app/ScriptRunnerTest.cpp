@@ -32,6 +32,7 @@ class Probe : public engine::Component {
   std::int32_t cashAtStart = -1;
   std::int32_t backs = 0;
   float speed = 0.1f;
+  float steer = 0.0f;
   engine::Vector3 spot{1.0f, 2.5f, 0.0f};
 
   std::int32_t Twice(std::int32_t n) { return 2 * n; }
@@ -44,7 +45,9 @@ class Probe : public engine::Component {
  protected:
   void OnCreate() override { cashAtStart = engine::Engine::Current().Store().GetInt("Cash", -1); }
   void OnUpdate() override {
-    if (engine::Engine::Current().GetDevice().KeyDown(engine::Key::Back)) ++backs;
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine.GetDevice().KeyDown(engine::Key::Back)) ++backs;
+    steer = engine.Axes().Get("Horizontal");
   }
 };
 
@@ -58,6 +61,7 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Field("cashAtStart", &Probe::cashAtStart)
           .Field("backs", &Probe::backs)
           .Field("speed", &Probe::speed)
+          .Field("steer", &Probe::steer)
           .Field("spot", &Probe::spot)
           .Operation("Twice", &Probe::Twice)
           .Operation("Greet", &Probe::Greet)
@@ -148,9 +152,10 @@ TEST_F(ScriptRunnerTest, FramesStopOnceTheGameQuits) {
   EXPECT_EQ(engine.GetTime().FrameCount(), 2u);
 }
 
-TEST_F(ScriptRunnerTest, AKeyIsDownInTheNextFrameOnly) {
-  const Outcome outcome =
-      Run("frames 1\nkey back\nexpect Probe.backs == 0\nframes 3\nexpect Probe.backs == 1\n");
+TEST_F(ScriptRunnerTest, AKeyIsDownInTheNextFrameOnlyWhileAnAxisHoldsUntilChanged) {
+  const Outcome outcome = Run(
+      "frames 1\nkey back\naxis Horizontal -0.5\nexpect Probe.backs == 0\nframes 3\nexpect Probe.backs == 1\n"
+      "expect Probe.steer == -0.5\naxis Horizontal 0\nframes 1\nexpect Probe.steer == 0\n");
   EXPECT_EQ(outcome.status, kExitOk) << outcome.err;
 }
 

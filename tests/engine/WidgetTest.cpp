@@ -63,9 +63,9 @@ TEST_F(WidgetTest, ImageFillStaysWithinZeroAndOne) {
 
 TEST_F(WidgetTest, ToggleRaisesOnlyOnChangeAndPassesItsValueToBindings) {
   auto& toggle = screen.AddComponent<Toggle>();
-  Bind(toggle.onValueChanged, "Switch");               // takes the payload
+  Bind(toggle.onValueChanged, "Switch");                // takes the payload
   Bind(toggle.onValueChanged, "Switch", Value(false));  // fixed argument wins over the payload
-  Bind(toggle.onValueChanged, "Poke");                 // takes nothing, gets nothing
+  Bind(toggle.onValueChanged, "Poke");                  // takes nothing, gets nothing
 
   toggle.SetIsOn(true);
   EXPECT_THAT(listener.calls, ElementsAre("Switch(true)", "Switch(false)", "Poke()"));
@@ -123,11 +123,9 @@ TEST_F(WidgetTest, TextInputLimitNeverSplitsACharacter) {
     const char* given;
     const char* expected;
   } cases[] = {
-      {4, "ab\u20ac", "ab"},      // the euro sign's three bytes would straddle the limit
+      {4, "ab\u20ac", "ab"},        // the euro sign's three bytes would straddle the limit
       {5, "ab\u20ac", "ab\u20ac"},  // exactly at the limit
-      {3, "\u00e9\u00e9", "\u00e9"},
-      {4, "abcdef", "abcd"},
-      {0, "no limit at all", "no limit at all"},
+      {3, "\u00e9\u00e9", "\u00e9"}, {4, "abcdef", "abcd"}, {0, "no limit at all", "no limit at all"},
   };
   for (const auto& c : cases) {
     input.characterLimit = c.limit;
