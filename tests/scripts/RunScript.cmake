@@ -2,7 +2,8 @@
 #   cmake -DWARRIOR=path/to/warrior -DSCRIPT=file.script -DWORK=scratch-folder -P RunScript.cmake
 # The script's header comments say what to expect:
 #   # exit: N          the exit status (default 0)
-#   # args: ...        extra arguments of `warrior run`; @WORK@ is the scratch folder. Without
+#   # args: ...        extra arguments of `warrior run`; @WORK@ is the scratch folder and @GAME@ the
+#                      game's own content folder. Without
 #                      --content the scenario runs on content/ beside it, without --profile on --memory.
 #   # stderr: TEXT     TEXT must appear in the standard error (any number of these lines)
 # and NAME.out beside the script, when there is one, is the exact standard output.
@@ -10,6 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
 get_filename_component(name "${SCRIPT}" NAME_WE)
+get_filename_component(game_content "${dir}/../../content" ABSOLUTE)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -22,6 +24,7 @@ foreach(line IN LISTS header)
     set(expected_exit "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# args: (.*)$")
     string(REPLACE "@WORK@" "${WORK}" value "${CMAKE_MATCH_1}")
+    string(REPLACE "@GAME@" "${game_content}" value "${value}")
     separate_arguments(value UNIX_COMMAND "${value}")
     list(APPEND args ${value})
   elseif(line MATCHES "^# stderr: (.*)$")
