@@ -1,8 +1,37 @@
 #!/usr/bin/env bash
-# Set-up, build everything and run the whole test suite.
+# Set-up, build everything and run the whole test suite: the optimised build first, then the same
+# tests under the address and undefined-behaviour sanitizers (the window test runs in the first
+# build only: the system's GL drivers are not built for the sanitizers).
+# `--quick` runs the optimised build alone; `--thread` adds the thread-sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+quick=0
+thread=0
+for arg in "$@"; do
+  case "$arg" in
+    --quick) quick=1 ;;
+    --thread) thread=1 ;;
+    *) echo "usage: scripts/test.sh [--quick] [--thread]" >&2; exit 2 ;;
+  esac
+done
+
 bash scripts/setup.sh
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
+
+run() {
+  local preset=$1
+  shift
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" "$@"
+}
+
+run default
+if [ "$quick" -eq 0 ]; then
+  run asan -E '^window\.'
+  run ubsan -E '^window\.'
+fi
+if [ "$thread" -eq 1 ]; then
+  run tsan -E '^window\.'
+fi
