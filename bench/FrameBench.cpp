@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/ClassBuilder.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -123,38 +124,22 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameAllocations);
 
-// Collects mean real times per benchmark so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      times[run.benchmark_name()] = run.GetAdjustedRealTime();
-      if (run.counters.count("allocations_per_frame") != 0) allocationsPerFrame = run.counters.at("allocations_per_frame");
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-  double allocationsPerFrame = -1.0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  auto ratio = [&](const char* a, const char* b) {
-    auto ia = reporter.times.find(a);
-    auto ib = reporter.times.find(b);
-    if (ia == reporter.times.end() || ib == reporter.times.end() || ib->second <= 0.0) return;
-    std::printf("%-44s / %-28s = %.2f\n", a, b, ia->second / ib->second);
-  };
   std::printf("\n");
   for (const char* n : {"100", "1000", "10000"}) {
-    ratio((std::string("BM_EngineFrame/") + n).c_str(), (std::string("BM_BareLoop/") + n).c_str());
+    reporter.PrintRatio(std::string("engine frame / bare loop, ") + n + " components:", std::string("BM_EngineFrame/") + n,
+                        std::string("BM_BareLoop/") + n);
   }
-  ratio("BM_OneActiveLevelOfTwenty/300", "BM_OneLevelAlone/300");
-  if (reporter.allocationsPerFrame >= 0.0) std::printf("heap allocations in a steady frame: %.2f\n", reporter.allocationsPerFrame);
+  reporter.PrintRatio("one active level of twenty / that level alone:", "BM_OneActiveLevelOfTwenty/300",
+                      "BM_OneLevelAlone/300");
+  const double allocations = reporter.Counter("BM_SteadyFrameAllocations", "allocations_per_frame");
+  if (allocations >= 0.0) std::printf("%-56s %8.2f\n", "heap allocations in a steady frame:", allocations);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "engine/ClassRegistry.h"
 #include "engine/ContentLibrary.h"
 #include "engine/Scene.h"
@@ -127,37 +128,15 @@ void JsonParseOnly(benchmark::State& state) {
 }
 BENCHMARK(JsonParseOnly)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table and remembers each benchmark's real time per iteration (the median, when
-// repetitions are asked for) for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-      if (usable && !run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio() const {
-    const auto load = times.find("SceneLoad");
-    const auto parse = times.find("JsonParseOnly");
-    if (load == times.end() || parse == times.end() || parse->second <= 0) return;
-    std::printf("\nload / parse ratio: %.2f\n", load->second / parse->second);
-  }
-
- private:
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
+  std::printf("\n");
+  reporter.PrintRatio("load / parse ratio:", "SceneLoad", "JsonParseOnly");
   benchmark::Shutdown();
   return 0;
 }

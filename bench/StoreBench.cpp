@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/KeyValueStore.h"
 
 namespace {
@@ -177,43 +178,17 @@ void RewritePreferencesFile(benchmark::State& state) {
 }
 BENCHMARK(RewritePreferencesFile)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table and remembers each benchmark's real time per iteration (the median,
-// when repetitions are asked for) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-      if (usable && !run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatios() const {
-    auto ratio = [&](const char* label, const char* slow, const char* fast) {
-      const auto s = times.find(slow);
-      const auto f = times.find(fast);
-      if (s == times.end() || f == times.end() || f->second <= 0) return;
-      std::printf("%-50s %8.2fx\n", label, s->second / f->second);
-    };
-    std::printf("\n");
-    ratio("store commit / raw SQLite transaction:", "StoreCommitThreeKeys", "RawSqliteTransactionThreeKeys");
-    ratio("file rewrite + fsync + rename / store commit:", "RewritePreferencesFile", "StoreCommitThreeKeys");
-    ratio("store commit / unchanged-frame commit:", "StoreCommitThreeKeys", "StoreCommitNothingChanged");
-  }
-
-private:
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  std::printf("\n");
+  reporter.PrintRatio("store commit / raw SQLite transaction:", "StoreCommitThreeKeys", "RawSqliteTransactionThreeKeys");
+  reporter.PrintRatio("file rewrite + fsync + rename / store commit:", "RewritePreferencesFile", "StoreCommitThreeKeys");
+  reporter.PrintRatio("store commit / unchanged-frame commit:", "StoreCommitThreeKeys", "StoreCommitNothingChanged");
   benchmark::Shutdown();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/SurvivingInstance.h"
 
 namespace kit {
 
@@ -32,18 +33,9 @@ const engine::ClassInfo& AnalyticsService::StaticClass() {
   return info;
 }
 
-void AnalyticsService::OnCreate() {
-  if (instance != nullptr && instance != this) {
-    engine::Engine::Current().Destroy(Object());
-    return;
-  }
-  instance = this;
-  if (Object().Parent() == nullptr) Object().MarkToSurviveLoads();
-}
+void AnalyticsService::OnCreate() { engine::ClaimSurvivingInstance(instance, *this); }
 
-void AnalyticsService::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AnalyticsService::OnDestroy() { engine::ReleaseSurvivingInstance(instance, *this); }
 
 void AnalyticsService::SendEvent(std::string_view name, std::map<std::string, std::string> params) {
   AnalyticsEvent& event = Events().emplace_back(AnalyticsEvent{std::string(name), std::move(params)});

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/LocalTime.h"
 #include "engine/SceneObject.h"
+#include "engine/SurvivingInstance.h"
 #include "engine/Wrapping.h"
 #include "game/profile/PrefsManager.h"
 
@@ -41,18 +42,9 @@ const engine::ClassInfo& EnergyBar::StaticClass() {
   return info;
 }
 
-void EnergyBar::OnCreate() {
-  if (instance != nullptr && instance != this) {
-    engine::Engine::Current().Destroy(Object());
-    return;
-  }
-  instance = this;
-  if (Object().Parent() == nullptr) Object().MarkToSurviveLoads();
-}
+void EnergyBar::OnCreate() { engine::ClaimSurvivingInstance(instance, *this); }
 
-void EnergyBar::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void EnergyBar::OnDestroy() { engine::ReleaseSurvivingInstance(instance, *this); }
 
 std::optional<std::int64_t> EnergyBar::StoredMoment() {
   const std::string text = PrefsManager::GetLastChestOpen();

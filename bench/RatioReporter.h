@@ -1,0 +1,49 @@
+#pragma once
+// A console reporter that also remembers each benchmark's time, so a program can print the ratios
+// that its benchmarks exist to show.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// Prints the usual table and keeps the real time per iteration of every benchmark (the median,
+/// when repetitions are asked for), by name with its arguments ("Frame/1000").
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+      if (!usable || run.error_occurred) continue;
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      times_[name] = run.GetAdjustedRealTime();
+      for (const auto& [counter, value] : run.counters) counters_[name + ":" + counter] = value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  /// Prints `label` and the time of `slow` divided by the time of `fast`; nothing when either is missing.
+  void PrintRatio(const std::string& label, const std::string& slow, const std::string& fast) const {
+    const auto s = times_.find(slow);
+    const auto f = times_.find(fast);
+    if (s == times_.end() || f == times_.end() || f->second <= 0) return;
+    std::printf("%-56s %8.2fx\n", label.c_str(), s->second / f->second);
+  }
+
+  /// The counter `counter` of benchmark `name`, or `fallback`.
+  double Counter(const std::string& name, const std::string& counter, double fallback = -1.0) const {
+    const auto it = counters_.find(name + ":" + counter);
+    return it == counters_.end() ? fallback : it->second;
+  }
+
+ private:
+  std::map<std::string, double> times_;
+  std::map<std::string, double> counters_;
+};
+
+}  // namespace bench
