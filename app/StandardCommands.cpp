@@ -125,18 +125,13 @@ Action PrepareLoad(ScriptRunner& runner, const ScriptArgs& args) {
   return [&runner, name] {
     engine::Engine& engine = runner.GetEngine();
     engine::SceneManager& scenes = engine.Scenes();
-    const std::size_t logBefore = runner.LogLines().size();
+    const std::uint64_t failuresBefore = scenes.FailureCount();
     const std::uint64_t askedAt = engine.GetTime().FrameCount();
     scenes.Load(name);
     const bool loaded = runner.RunUntil(
         [&] {
-          // The scene manager reports a scene that fails to build only in the log; it never arrives.
-          for (std::size_t i = logBefore; i < runner.LogLines().size(); ++i) {
-            const std::string& line = runner.LogLines()[i];
-            if (line.find("'" + name + "' could not be loaded") != std::string::npos) {
-              throw ScriptError(Kind::Content, line);
-            }
-          }
+          // A scene that fails to build never arrives.
+          if (scenes.FailureCount() != failuresBefore) throw ScriptError(Kind::Content, scenes.LastFailure());
           // The switch happens at the end of a frame, so at least one must run, even for a reload.
           return engine.GetTime().FrameCount() > askedAt && scenes.Active().Name() == name;
         },

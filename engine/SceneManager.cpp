@@ -41,7 +41,7 @@ int SceneManager::IndexOf(std::string_view name) const {
 
 std::unique_ptr<SceneManager::PendingLoad> SceneManager::Begin(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= Count()) {
-    engine_.GetLog().Write("Scene with build index " + std::to_string(buildIndex) + " is not in the build order");
+    Report("Scene with build index " + std::to_string(buildIndex) + " is not in the build order");
     return nullptr;
   }
   const Entry& entry = entries_[static_cast<std::size_t>(buildIndex)];
@@ -50,7 +50,7 @@ std::unique_ptr<SceneManager::PendingLoad> SceneManager::Begin(int buildIndex) {
   try {
     load->loader = entry.source();
   } catch (const std::exception& e) {
-    engine_.GetLog().Write("Scene '" + entry.name + "' could not be loaded: " + e.what());
+    Report("Scene '" + entry.name + "' could not be loaded: " + e.what());
     return nullptr;
   }
   return load;
@@ -71,7 +71,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(int buildIndex) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(std::string_view name) {
   const int index = IndexOf(name);
   if (index < 0) {
-    engine_.GetLog().Write("Scene '" + std::string(name) + "' is not in the build order");
+    Report("Scene '" + std::string(name) + "' is not in the build order");
     auto operation = std::make_shared<AsyncOperation>();
     operation->failed_ = true;
     return operation;
@@ -81,7 +81,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(std::string_view name) {
 
 bool SceneManager::Load(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= Count()) {
-    engine_.GetLog().Write("Scene with build index " + std::to_string(buildIndex) + " is not in the build order");
+    Report("Scene with build index " + std::to_string(buildIndex) + " is not in the build order");
     return false;
   }
   immediateRequest_ = buildIndex;  // the last request of a frame wins
@@ -91,7 +91,7 @@ bool SceneManager::Load(int buildIndex) {
 bool SceneManager::Load(std::string_view name) {
   const int index = IndexOf(name);
   if (index < 0) {
-    engine_.GetLog().Write("Scene '" + std::string(name) + "' is not in the build order");
+    Report("Scene '" + std::string(name) + "' is not in the build order");
     return false;
   }
   return Load(index);
@@ -128,9 +128,15 @@ bool SceneManager::Build(PendingLoad& load, bool toCompletion) {
 }
 
 void SceneManager::Fail(PendingLoad& load, std::string_view why) {
-  engine_.GetLog().Write("Scene '" + load.scene->Name() + "' could not be loaded: " + std::string(why));
+  Report("Scene '" + load.scene->Name() + "' could not be loaded: " + std::string(why));
   if (load.operation) load.operation->failed_ = true;
   load.loader.reset();
+}
+
+void SceneManager::Report(std::string line) {
+  ++failures_;
+  lastFailure_ = line;
+  engine_.GetLog().Write(std::move(line));
 }
 
 void SceneManager::EndOfFrame() {

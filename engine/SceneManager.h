@@ -51,6 +51,10 @@ class SceneManager {
   Scene& Active() const { return *active_; }
   /// The scene of objects that survive loads.
   Scene& Persistent() const { return *persistent_; }
+  /// Loads that failed since start (unknown scene, content error); each also writes a log line.
+  std::uint64_t FailureCount() const { return failures_; }
+  /// Why the latest failed load failed, as its log line says; empty before any failure.
+  const std::string& LastFailure() const { return lastFailure_; }
   /// True while any load is in progress or a switch is waiting.
   bool Busy() const { return !loads_.empty(); }
 
@@ -74,6 +78,7 @@ class SceneManager {
   std::unique_ptr<PendingLoad> Begin(int buildIndex);
   bool Build(PendingLoad& load, bool toCompletion);
   void Fail(PendingLoad& load, std::string_view why);
+  void Report(std::string line);
   void SwitchTo(PendingLoad& load);
 
   Engine& engine_;
@@ -82,6 +87,8 @@ class SceneManager {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<PendingLoad>> loads_;  // asynchronous, in request order
   int immediateRequest_ = -1;                        // build index that Load asked for this frame
+  std::uint64_t failures_ = 0;
+  std::string lastFailure_;
 };
 
 }  // namespace engine

@@ -103,6 +103,8 @@ TEST_F(SceneManagerTest, FailedLoadsLeaveTheActiveSceneAndSayWhy) {
               ElementsAre("Scene with build index 9 is not in the build order",
                           "Scene 'Broken' could not be loaded: content/broken.json: bad"));
   EXPECT_FALSE(engine.Scenes().Load("Nowhere"));
+  EXPECT_EQ(engine.Scenes().FailureCount(), 3u);
+  EXPECT_EQ(engine.Scenes().LastFailure(), "Scene 'Nowhere' is not in the build order");
 }
 
 TEST_F(SceneManagerTest, ReloadBuildsTheActiveSceneAfresh) {
