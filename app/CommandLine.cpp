@@ -66,24 +66,14 @@ void AddGameOptions(CLI::App& command, StartFlags& flags) {
   command.add_option("--seed", flags.seed, "Seed of the random source");
 }
 
-// Counts the .json files of a content subfolder: the library holds one template or asset each.
-std::size_t CountJson(const std::filesystem::path& folder) {
-  std::size_t count = 0;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().extension() == ".json" && it->is_regular_file(error)) ++count;
-  }
-  return count;
-}
-
 int Validate(const StartOptions& start, std::ostream& out) {
   const std::filesystem::path folder = GameApp::ContentFolder(start);
   std::vector<std::string> messages = engine::ContentLibrary::Validate(folder, GameApp::Classes());
   if (messages.empty()) {
     try {
       const engine::ContentLibrary library = engine::ContentLibrary::Load(folder, GameApp::Classes());
-      out << "content OK: " << library.BuildOrder().size() << " scenes, " << CountJson(folder / "templates")
-          << " templates, " << CountJson(folder / "assets") << " assets\n";
+      out << "content OK: " << library.BuildOrder().size() << " scenes, " << library.TemplateCount()
+          << " templates, " << library.AssetCount() << " assets\n";
       return kExitOk;
     } catch (const engine::ContentError& e) {
       messages = e.Messages();

@@ -51,6 +51,10 @@ class ContentLibrary {
 
   /// The template named `name`, or null.
   const TemplateObject* FindTemplate(std::string_view name) const;
+  /// Number of templates.
+  std::size_t TemplateCount() const { return templates_.size(); }
+  /// Number of data assets.
+  std::size_t AssetCount() const { return assets_.size(); }
   /// The data asset named `name`, or null.
   const DataAsset* FindAsset(std::string_view name) const;
   /// The data asset named `name` if it is an A, else null.
