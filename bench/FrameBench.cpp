@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("\n");
   for (const char* n : {"100", "1000", "10000"}) {
-    reporter.PrintRatio(std::string("engine frame / bare loop, ") + n + " components:", std::string("BM_EngineFrame/") + n,
-                        std::string("BM_BareLoop/") + n);
+    reporter.PrintRatio(std::string("engine frame / bare loop, ") + n + " components:",
+                        std::string("BM_EngineFrame/") + n, std::string("BM_BareLoop/") + n);
   }
   reporter.PrintRatio("one active level of twenty / that level alone:", "BM_OneActiveLevelOfTwenty/300",
                       "BM_OneLevelAlone/300");

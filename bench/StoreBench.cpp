@@ -30,7 +30,7 @@ const std::array<std::string, 4> zones = {"harbour", "old town", "catacombs", "k
 
 // A fresh folder beside the other temp files, removed with its contents.
 class BenchFolder {
-public:
+ public:
   BenchFolder() {
     std::string pattern = (fs::temp_directory_path() / "store-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -186,9 +186,12 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  reporter.PrintRatio("store commit / raw SQLite transaction:", "StoreCommitThreeKeys", "RawSqliteTransactionThreeKeys");
-  reporter.PrintRatio("file rewrite + fsync + rename / store commit:", "RewritePreferencesFile", "StoreCommitThreeKeys");
-  reporter.PrintRatio("store commit / unchanged-frame commit:", "StoreCommitThreeKeys", "StoreCommitNothingChanged");
+  reporter.PrintRatio("store commit / raw SQLite transaction:", "StoreCommitThreeKeys",
+                      "RawSqliteTransactionThreeKeys");
+  reporter.PrintRatio("file rewrite + fsync + rename / store commit:", "RewritePreferencesFile",
+                      "StoreCommitThreeKeys");
+  reporter.PrintRatio("store commit / unchanged-frame commit:", "StoreCommitThreeKeys",
+                      "StoreCommitNothingChanged");
   benchmark::Shutdown();
   return 0;
 }

@@ -127,7 +127,7 @@ struct ArgumentTraits {
 };
 
 template <class A>
-  requires std::is_same_v<std::remove_cvref_t<A>, std::string_view>
+requires std::is_same_v<std::remove_cvref_t<A>, std::string_view>
 struct ArgumentTraits<A> {
   static constexpr ValueKind kind = ValueKind::String;
   static std::string_view From(const Value& v) {
@@ -167,8 +167,12 @@ class ClassBuilder {
     } else {
       f.kind = FieldTraits<M>::kind;
       f.refClass = FieldTraits<M>::RefClass();
-      f.get = [member](const Reflected& self) { return FieldTraits<M>::To(static_cast<const T&>(self).*member); };
-      f.set = [member](Reflected& self, const Value& v) { static_cast<T&>(self).*member = FieldTraits<M>::From(v); };
+      f.get = [member](const Reflected& self) {
+        return FieldTraits<M>::To(static_cast<const T&>(self).*member);
+      };
+      f.set = [member](Reflected& self, const Value& v) {
+        static_cast<T&>(self).*member = FieldTraits<M>::From(v);
+      };
     }
     info_.AddField(std::move(f));
     return *this;
@@ -201,7 +205,8 @@ class ClassBuilder {
   ClassBuilder& Operation(std::string name, R (T::*method)(A)) {
     OperationInfo op{std::move(name), ArgumentTraits<A>::kind, ResultKind<R>(), {}};
     op.invoke = [method](Reflected& self, const Value& argument) {
-      return Finish<R>(self, [&] { return (static_cast<T&>(self).*method)(ArgumentTraits<A>::From(argument)); });
+      return Finish<R>(self,
+                       [&] { return (static_cast<T&>(self).*method)(ArgumentTraits<A>::From(argument)); });
     };
     info_.AddOperation(std::move(op));
     return *this;
@@ -216,8 +221,12 @@ class ClassBuilder {
     f.name = std::move(name);
     f.kind = FieldTraits<M>::kind;
     f.refClass = FieldTraits<M>::RefClass();
-    f.get = [getter](const Reflected& self) { return FieldTraits<M>::To((static_cast<const T&>(self).*getter)()); };
-    f.set = [setter](Reflected& self, const Value& v) { (static_cast<T&>(self).*setter)(FieldTraits<M>::From(v)); };
+    f.get = [getter](const Reflected& self) {
+      return FieldTraits<M>::To((static_cast<const T&>(self).*getter)());
+    };
+    f.set = [setter](Reflected& self, const Value& v) {
+      (static_cast<T&>(self).*setter)(FieldTraits<M>::From(v));
+    };
     info_.AddField(std::move(f));
     return *this;
   }

@@ -51,8 +51,6 @@ std::vector<const FieldInfo*> ClassInfo::AllFields() const {
   return all;
 }
 
-std::unique_ptr<Reflected> ClassInfo::Create() const {
-  return factory_ ? factory_() : nullptr;
-}
+std::unique_ptr<Reflected> ClassInfo::Create() const { return factory_ ? factory_() : nullptr; }
 
 }  // namespace engine

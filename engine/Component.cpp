@@ -27,7 +27,8 @@ bool Component::ScheduleCall(std::string_view operation, float delay) {
   Engine& engine = Engine::Current();
   const OperationInfo* op = GetClass().FindOperation(operation);
   if (op == nullptr || op->argument != ValueKind::None) {
-    engine.GetLog().Write("Delayed call to unknown operation " + GetClass().Name() + "." + std::string(operation));
+    engine.GetLog().Write("Delayed call to unknown operation " + GetClass().Name() + "." +
+                          std::string(operation));
     return false;
   }
   engine.GetScheduler().ScheduleCall(*this, *op, engine.GetTime().GameTime() + delay);
@@ -48,7 +49,8 @@ bool Component::IsCallScheduled(std::string_view operation) const {
 RoutineId Component::StartRoutine(Routine routine) {
   Engine& engine = Engine::Current();
   if (object_ == nullptr || !object_->ActiveInHierarchy()) {
-    engine.GetLog().Write("A routine cannot start on the inactive object " + (object_ ? object_->Path() : std::string("?")));
+    engine.GetLog().Write("A routine cannot start on the inactive object " +
+                          (object_ ? object_->Path() : std::string("?")));
     return 0;
   }
   return engine.GetScheduler().StartRoutine(*this, std::move(routine), engine.GetTime().FrameCount());

@@ -96,9 +96,9 @@ class Component : public Reflected {
   SceneObject* object_ = nullptr;
   std::uint8_t idle_ = 0;  // kIdle* bits of the hooks found not overridden
   bool enabled_ = true;
-  bool created_ = false;   // OnCreate ran
-  bool started_ = false;   // OnFirstFrame ran
-  bool live_ = false;      // OnEnable ran without a matching OnDisable
+  bool created_ = false;  // OnCreate ran
+  bool started_ = false;  // OnFirstFrame ran
+  bool live_ = false;     // OnEnable ran without a matching OnDisable
   bool awaitingFirstFrame_ = false;
   std::uint32_t liveIndex_ = 0;  // slot in the engine's list of live components while live_
 };

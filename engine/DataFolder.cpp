@@ -43,8 +43,6 @@ std::filesystem::path DataFolder() {
   return base / "warrior";
 }
 
-std::filesystem::path DefaultProfilePath() {
-  return DataFolder() / "profile.db";
-}
+std::filesystem::path DefaultProfilePath() { return DataFolder() / "profile.db"; }
 
 }  // namespace engine

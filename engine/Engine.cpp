@@ -146,8 +146,8 @@ void Engine::ForEachObject(const std::function<void(SceneObject&)>& visit) const
 
 void Engine::RefreshActivity(SceneObject& object) {
   if (object.tornDown_) return;
-  const bool parentActive =
-      object.parent_ != nullptr ? object.parent_->activeInHierarchy_ : (object.scene_ != nullptr && object.scene_->running_);
+  const bool parentActive = object.parent_ != nullptr ? object.parent_->activeInHierarchy_
+                                                      : (object.scene_ != nullptr && object.scene_->running_);
   const bool active = object.activeSelf_ && parentActive;
   if (active == object.activeInHierarchy_) return;
   MarkActivity(object, parentActive);
@@ -252,7 +252,8 @@ void Engine::TearDown(SceneObject& object) {
     if (c.created_) c.OnDestroy();
     scheduler_.CancelCalls(c);
     scheduler_.StopRoutines(c);
-    if (c.awaitingFirstFrame_) std::replace(firstFrames_.begin(), firstFrames_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.awaitingFirstFrame_)
+      std::replace(firstFrames_.begin(), firstFrames_.end(), &c, static_cast<Component*>(nullptr));
   }
   ForgetDestroyRequests(object);
   for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
@@ -269,7 +270,8 @@ void Engine::DestroyNow(SceneObject& object) {
 
 void Engine::ForgetDestroyRequests(SceneObject& object) {
   if (object.destroyPending_) {
-    std::replace(destroyRequests_.begin(), destroyRequests_.end(), &object, static_cast<SceneObject*>(nullptr));
+    std::replace(destroyRequests_.begin(), destroyRequests_.end(), &object,
+                 static_cast<SceneObject*>(nullptr));
     object.destroyPending_ = false;
   }
   if (object.destroyDelayed_) {

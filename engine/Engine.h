@@ -140,10 +140,10 @@ class Engine {
   InputAxes axes_;
   SceneManager scenes_;
 
-  std::vector<Component*> live_;          // enabled components of active objects, in enabling order
+  std::vector<Component*> live_;  // enabled components of active objects, in enabling order
   std::size_t liveCount_ = 0;
   bool liveHoles_ = false;
-  std::vector<Component*> firstFrames_;   // waiting for OnFirstFrame
+  std::vector<Component*> firstFrames_;  // waiting for OnFirstFrame
   std::vector<SceneObject*> destroyRequests_;
   struct DelayedDestroy {
     SceneObject* object;

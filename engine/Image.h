@@ -11,8 +11,8 @@ namespace engine {
 class Image : public Component {
   ENGINE_CLASS(Image)
 
-  std::string sprite;  // sprite name
-  bool visible = true; // hidden images keep their state but are not drawn
+  std::string sprite;   // sprite name
+  bool visible = true;  // hidden images keep their state but are not drawn
 
   /// How much of the sprite is shown, 0 to 1.
   float FillAmount() const { return fillAmount_; }

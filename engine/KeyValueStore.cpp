@@ -16,9 +16,7 @@ KeyValueStore KeyValueStore::OpenFile(const std::filesystem::path& file) {
   return KeyValueStore(std::make_unique<SqliteStoreBackend>(file));
 }
 
-KeyValueStore KeyValueStore::InMemory() {
-  return KeyValueStore(std::make_unique<MemoryStoreBackend>());
-}
+KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(std::make_unique<MemoryStoreBackend>()); }
 
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
@@ -42,13 +40,9 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view def)
   return v != nullptr ? *v : std::string(def);
 }
 
-void KeyValueStore::SetInt(std::string_view key, std::int32_t v) {
-  Set(key, StoreValue(v));
-}
+void KeyValueStore::SetInt(std::string_view key, std::int32_t v) { Set(key, StoreValue(v)); }
 
-void KeyValueStore::SetFloat(std::string_view key, float v) {
-  Set(key, StoreValue(v));
-}
+void KeyValueStore::SetFloat(std::string_view key, float v) { Set(key, StoreValue(v)); }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view v) {
   Set(key, StoreValue(std::string(v)));
@@ -69,9 +63,7 @@ void KeyValueStore::Set(std::string_view key, StoreValue value) {
   }
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const {
-  return values.find(key) != values.end();
-}
+bool KeyValueStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
   const auto found = values.find(key);
@@ -128,17 +120,11 @@ void KeyValueStore::Commit() {
   lastError.clear();
 }
 
-bool KeyValueStore::HasPendingChanges() const {
-  return pendingDeleteAll || !pending.empty();
-}
+bool KeyValueStore::HasPendingChanges() const { return pendingDeleteAll || !pending.empty(); }
 
-const std::string& KeyValueStore::LastError() const {
-  return lastError;
-}
+const std::string& KeyValueStore::LastError() const { return lastError; }
 
-void KeyValueStore::SetErrorHandler(ErrorHandler handler) {
-  errorHandler = std::move(handler);
-}
+void KeyValueStore::SetErrorHandler(ErrorHandler handler) { errorHandler = std::move(handler); }
 
 std::vector<std::pair<std::string, StoreValue>> KeyValueStore::Entries() const {
   return {values.begin(), values.end()};

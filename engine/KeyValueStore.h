@@ -23,7 +23,7 @@ namespace engine {
 /// Not thread-safe: every call must come from one thread (the main thread), so nothing locks.
 /// Changes not committed when the store is destroyed are dropped.
 class KeyValueStore {
-public:
+ public:
   /// Called with the reason when a commit fails (see Commit()).
   using ErrorHandler = std::function<void(const std::string& message)>;
 
@@ -75,7 +75,7 @@ public:
   /// Where the entries live, for log lines.
   std::string Describe() const;
 
-private:
+ private:
   void Set(std::string_view key, StoreValue value);
 
   std::unique_ptr<StoreBackend> backend;

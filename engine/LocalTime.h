@@ -15,15 +15,15 @@ inline constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
 // A broken-down date and time; month and day count from 1.
 struct CivilTime {
-    int year = 1;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    std::int64_t subsecondTicks = 0;
+  int year = 1;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  std::int64_t subsecondTicks = 0;
 
-    friend bool operator==(const CivilTime&, const CivilTime&) = default;
+  friend bool operator==(const CivilTime&, const CivilTime&) = default;
 };
 
 // Ticks for `time`; each field is first clamped to its range (year 1..9999, day within the

@@ -8,9 +8,7 @@ MemoryStoreBackend::MemoryStoreBackend(std::vector<Entry> initial) {
   for (auto& [key, value] : initial) entries.insert_or_assign(std::move(key), std::move(value));
 }
 
-std::vector<StoreBackend::Entry> MemoryStoreBackend::Load() {
-  return {entries.begin(), entries.end()};
-}
+std::vector<StoreBackend::Entry> MemoryStoreBackend::Load() { return {entries.begin(), entries.end()}; }
 
 void MemoryStoreBackend::Apply(const Changes& changes) {
   // Nothing below can fail halfway except allocation, so a copy is the simplest all-or-nothing.
@@ -20,8 +18,6 @@ void MemoryStoreBackend::Apply(const Changes& changes) {
   entries = std::move(next);
 }
 
-std::string MemoryStoreBackend::Describe() const {
-  return "in-memory profile (not saved)";
-}
+std::string MemoryStoreBackend::Describe() const { return "in-memory profile (not saved)"; }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 /// Holds the entries in memory; they are gone when the backend is destroyed.
 class MemoryStoreBackend final : public StoreBackend {
-public:
+ public:
   /// Starts with `initial` as the stored entries (a later duplicate key wins).
   explicit MemoryStoreBackend(std::vector<Entry> initial = {});
 
@@ -19,7 +19,7 @@ public:
   void Apply(const Changes& changes) override;
   std::string Describe() const override;
 
-private:
+ private:
   std::map<std::string, StoreValue> entries;
 };
 

@@ -25,7 +25,7 @@ class Reflected {
 
 /// Declares the reflection hooks of a class; the table itself is defined beside the implementation
 /// as `const engine::ClassInfo& Type::StaticClass()`. Leaves the access at public.
-#define ENGINE_CLASS(Type)                                                   \
- public:                                                                     \
-  static const ::engine::ClassInfo& StaticClass();                           \
+#define ENGINE_CLASS(Type)                         \
+ public:                                           \
+  static const ::engine::ClassInfo& StaticClass(); \
   const ::engine::ClassInfo& GetClass() const override { return StaticClass(); }

@@ -27,7 +27,7 @@ class AsyncOperation;
 struct RoutineWait {
   enum class Kind : std::uint8_t { NextFrame, GameTime, RealTime, Operation };
   Kind kind = Kind::NextFrame;
-  double until = 0.0;                             // GameTime, RealTime: the clock value to reach
+  double until = 0.0;                               // GameTime, RealTime: the clock value to reach
   std::shared_ptr<const AsyncOperation> operation;  // Operation: resumes once it is done
   std::uint64_t suspendedFrame = 0;
 };

@@ -31,9 +31,8 @@ void Scheduler::CancelCalls(const Component& target, std::string_view name) {
 }
 
 bool Scheduler::HasCall(const Component& target, std::string_view name) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-    return c.target == &target && c.operation->name == name;
-  });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return c.target == &target && c.operation->name == name; });
 }
 
 void Scheduler::RunDueCalls(double gameTime) {
@@ -88,17 +87,21 @@ void Scheduler::StopRoutines(const Component& owner) {
 }
 
 std::size_t Scheduler::RoutineCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(routines_.begin(), routines_.end(), [](const RoutineRecord& r) { return r.handle && !r.stopped; }));
+  return static_cast<std::size_t>(std::count_if(
+      routines_.begin(), routines_.end(), [](const RoutineRecord& r) { return r.handle && !r.stopped; }));
 }
 
 bool Scheduler::IsDue(const RoutineWait& wait, const Time& time) {
   if (time.FrameCount() <= wait.suspendedFrame) return false;
   switch (wait.kind) {
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameTime: return time.GameTime() + kClockTolerance >= wait.until;
-    case RoutineWait::Kind::RealTime: return time.RealTime() + kClockTolerance >= wait.until;
-    case RoutineWait::Kind::Operation: return wait.operation == nullptr || wait.operation->IsDone();
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::GameTime:
+      return time.GameTime() + kClockTolerance >= wait.until;
+    case RoutineWait::Kind::RealTime:
+      return time.RealTime() + kClockTolerance >= wait.until;
+    case RoutineWait::Kind::Operation:
+      return wait.operation == nullptr || wait.operation->IsDone();
   }
   return true;
 }
@@ -134,7 +137,8 @@ void Scheduler::Finish(std::size_t index) {
 
 void Scheduler::Compact() {
   if (!routinesEnded_) return;
-  if (std::any_of(routines_.begin(), routines_.end(), [](const RoutineRecord& r) { return r.running; })) return;
+  if (std::any_of(routines_.begin(), routines_.end(), [](const RoutineRecord& r) { return r.running; }))
+    return;
   std::erase_if(routines_, [](const RoutineRecord& r) { return !r.handle; });
   routinesEnded_ = false;
 }

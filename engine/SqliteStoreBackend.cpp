@@ -89,9 +89,12 @@ std::string HeaderProblem(const fs::path& file) {
 std::string ReadProblem(sqlite3* db) {
   const std::string message = sqlite3_errmsg(db);
   switch (sqlite3_errcode(db) & 0xff) {
-    case SQLITE_NOTADB: return std::string("not a SQLite database") + untouched;
-    case SQLITE_CORRUPT: return "corrupt (" + message + ")" + untouched;
-    default: return "cannot be read: " + message;
+    case SQLITE_NOTADB:
+      return std::string("not a SQLite database") + untouched;
+    case SQLITE_CORRUPT:
+      return "corrupt (" + message + ")" + untouched;
+    default:
+      return "cannot be read: " + message;
   }
 }
 
@@ -264,7 +267,8 @@ std::vector<StoreBackend::Entry> SqliteStoreBackend::Load() {
             StoreValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)))));
         break;
       }
-      default: throw corrupt(key, "has an unknown type");
+      default:
+        throw corrupt(key, "has an unknown type");
     }
   }
   sqlite3_reset(select);
@@ -312,8 +316,6 @@ void SqliteStoreBackend::Apply(const Changes& changes) {
   }
 }
 
-std::string SqliteStoreBackend::Describe() const {
-  return "SQLite profile " + file.string();
-}
+std::string SqliteStoreBackend::Describe() const { return "SQLite profile " + file.string(); }
 
 }  // namespace engine

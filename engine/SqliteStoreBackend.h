@@ -18,7 +18,7 @@ namespace engine {
 /// killed at any moment (it is in the OS cache), only a power loss may drop the last few.
 /// Files that are not ours are refused at open and never written.
 class SqliteStoreBackend final : public StoreBackend {
-public:
+ public:
   /// 'WRPF' in the file header marks a profile of ours.
   static constexpr std::uint32_t applicationId = 0x57525046;
   /// Version of the table layout this build reads and writes.
@@ -33,7 +33,7 @@ public:
   void Apply(const Changes& changes) override;
   std::string Describe() const override;
 
-private:
+ private:
   using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 

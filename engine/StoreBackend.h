@@ -12,7 +12,7 @@ namespace engine {
 /// The storage under a KeyValueStore. The store keeps every entry in memory and talks to its
 /// backend only twice: once to load, and once per commit to apply what changed.
 class StoreBackend {
-public:
+ public:
   using Entry = std::pair<std::string, StoreValue>;
 
   /// What changed since the last commit, each key at most once in `upserts` + `deletes`.

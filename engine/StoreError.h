@@ -11,12 +11,12 @@ namespace engine {
 /// Thrown when opening a store fails; what() is one line naming the file and the reason.
 /// Nothing else in the store throws it: a failed commit is reported, not thrown.
 class StoreError : public std::runtime_error {
-public:
+ public:
   /// "profile <file>: <reason>", with line breaks in either flattened to spaces.
   StoreError(const std::filesystem::path& file, std::string_view reason)
       : std::runtime_error(OneLine("profile " + file.string() + ": " + std::string(reason))) {}
 
-private:
+ private:
   static std::string OneLine(std::string text) {
     for (char& c : text) {
       if (c == '\n' || c == '\r') c = ' ';

@@ -15,7 +15,7 @@ namespace engine {
 
 /// A stored value; the type travels with it, since a key holds exactly one type.
 class StoreValue {
-public:
+ public:
   /// The type tag; the numbers are what the profile file stores, so never renumber them.
   enum class Type : std::uint8_t { Int = 1, Float = 2, String = 3 };
 
@@ -34,9 +34,12 @@ public:
   /// "int", "float" or "string", for listings.
   std::string_view TypeName() const noexcept {
     switch (GetType()) {
-      case Type::Int: return "int";
-      case Type::Float: return "float";
-      case Type::String: return "string";
+      case Type::Int:
+        return "int";
+      case Type::Float:
+        return "float";
+      case Type::String:
+        return "string";
     }
     return "?";
   }
@@ -60,7 +63,7 @@ public:
     return a.value == b.value;
   }
 
-private:
+ private:
   std::variant<std::int32_t, float, std::string> value;
 };
 

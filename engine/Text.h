@@ -11,9 +11,9 @@ namespace engine {
 class Text : public Component {
   ENGINE_CLASS(Text)
 
-  std::string text;       // what the label shows
-  float fontSize = 24.0f; // in points, for the desktop front end
-  std::string font;       // font name; empty for the default one
+  std::string text;        // what the label shows
+  float fontSize = 24.0f;  // in points, for the desktop front end
+  std::string font;        // font name; empty for the default one
 };
 
 }  // namespace engine

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-void Time::SetTimeScale(float scale) {
-  timeScale_ = (std::isnan(scale) || scale < 0.0f) ? 0.0f : scale;
-}
+void Time::SetTimeScale(float scale) { timeScale_ = (std::isnan(scale) || scale < 0.0f) ? 0.0f : scale; }
 
 void Time::SetFixedDeltaTime(float seconds) {
   if (seconds > 0.0f && std::isfinite(seconds)) fixedDeltaTime_ = seconds;

@@ -18,10 +18,10 @@ class DataAsset;
 
 /// What a reflected field holds or an operation takes.
 enum class ValueKind : std::uint8_t {
-  None,       // no value: an operation without argument or result
+  None,  // no value: an operation without argument or result
   Bool,
-  Int,        // 32-bit signed; enumerations too
-  Float,      // 32-bit
+  Int,    // 32-bit signed; enumerations too
+  Float,  // 32-bit
   String,
   Vector,     // a Vector3
   Object,     // a scene object

@@ -42,7 +42,8 @@ void AnalyticsService::SendEvent(std::string_view name, std::map<std::string, st
   const std::optional<std::filesystem::path>& file = OutputFile();
   if (!file) return;
   nlohmann::json line = {{"name", event.name}, {"params", event.params}};
-  if (engine::Engine* engine = engine::Engine::CurrentOrNull()) line["ticks"] = engine->GetDevice().LocalNowTicks();
+  if (engine::Engine* engine = engine::Engine::CurrentOrNull())
+    line["ticks"] = engine->GetDevice().LocalNowTicks();
   std::error_code ignored;
   std::filesystem::create_directories(file->parent_path(), ignored);
   std::ofstream out(*file, std::ios::app);
@@ -72,8 +73,12 @@ bool AnalyticsService::WasSent(std::string_view name, const std::map<std::string
   return false;
 }
 
-void AnalyticsService::SetOutputFile(std::optional<std::filesystem::path> file) { OutputFile() = std::move(file); }
+void AnalyticsService::SetOutputFile(std::optional<std::filesystem::path> file) {
+  OutputFile() = std::move(file);
+}
 
-std::filesystem::path AnalyticsService::DefaultOutputFile() { return engine::DataFolder() / "analytics.jsonl"; }
+std::filesystem::path AnalyticsService::DefaultOutputFile() {
+  return engine::DataFolder() / "analytics.jsonl";
+}
 
 }  // namespace kit

@@ -19,7 +19,8 @@ void CompanionIns::InstantiateCompanion() {
   engine::Engine& engine = engine::Engine::Current();
   // Content validation refuses an empty list; a spawn point built in code may still have one.
   if (!companions.empty()) {
-    const auto index = static_cast<std::size_t>(engine.GetRandom().Range(0, static_cast<std::int32_t>(companions.size())));
+    const auto index =
+        static_cast<std::size_t>(engine.GetRandom().Range(0, static_cast<std::int32_t>(companions.size())));
     if (const engine::TemplateObject* chosen = companions[index]) {
       chosen->Instantiate(engine, Object().transform.position, Object().transform.rotation);
     }
@@ -28,7 +29,8 @@ void CompanionIns::InstantiateCompanion() {
 }
 
 void CompanionIns::CheckContent(std::vector<std::string>& problems) const {
-  if (companions.empty()) problems.push_back("/fields/companions: a companion spawn point needs at least one companion");
+  if (companions.empty())
+    problems.push_back("/fields/companions: a companion spawn point needs at least one companion");
   for (std::size_t i = 0; i < companions.size(); ++i) {
     if (companions[i] == nullptr) problems.push_back("/fields/companions/" + std::to_string(i) + ": is null");
   }

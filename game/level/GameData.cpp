@@ -28,9 +28,10 @@ void GameData::CheckContent(std::vector<std::string>& problems) const {
   const std::size_t levels = levelObjectives.size();
   const auto check = [&](const char* field, std::size_t size) {
     if (size != levels) {
-      problems.push_back(fmt::format("/fields/{}: has {} entries but levelObjectives has {}; every per-level "
-                                     "array needs one entry per level",
-                                     field, size, levels));
+      problems.push_back(
+          fmt::format("/fields/{}: has {} entries but levelObjectives has {}; every per-level "
+                      "array needs one entry per level",
+                      field, size, levels));
     }
   };
   check("levelHints", levelHints.size());
@@ -39,7 +40,8 @@ void GameData::CheckContent(std::vector<std::string>& problems) const {
   check("levelExperience", levelExperience.size());
   check("energyCostOfLevel", energyCostOfLevel.size());
   for (std::size_t i = 0; i < horseTemplates.size(); ++i) {
-    if (horseTemplates[i] == nullptr) problems.push_back(fmt::format("/fields/horseTemplates/{}: a horse template is null", i));
+    if (horseTemplates[i] == nullptr)
+      problems.push_back(fmt::format("/fields/horseTemplates/{}: a horse template is null", i));
   }
 }
 

@@ -18,13 +18,13 @@ namespace game {
 class GameData : public engine::DataAsset {
   ENGINE_CLASS(GameData)
 
-  std::vector<std::string> levelObjectives;      // shown on the objective screen and the detail panel
-  std::vector<std::string> levelHints;           // shown on the objective screen
-  std::vector<std::string> levelName;            // shown on the detail panel
-  std::vector<std::int32_t> levelCash;           // base reward in coins
-  std::vector<std::int32_t> levelExperience;     // shown only
-  std::vector<std::int32_t> energyCostOfLevel;   // shown only
-  std::vector<std::int32_t> gunPrice;            // by weapon index
+  std::vector<std::string> levelObjectives;     // shown on the objective screen and the detail panel
+  std::vector<std::string> levelHints;          // shown on the objective screen
+  std::vector<std::string> levelName;           // shown on the detail panel
+  std::vector<std::int32_t> levelCash;          // base reward in coins
+  std::vector<std::int32_t> levelExperience;    // shown only
+  std::vector<std::int32_t> energyCostOfLevel;  // shown only
+  std::vector<std::int32_t> gunPrice;           // by weapon index
   const engine::TemplateObject* warriorWithHorse = nullptr;
   const engine::TemplateObject* warriorWithoutHorse = nullptr;
   const engine::TemplateObject* cameraWarriorWithHorse = nullptr;

@@ -39,7 +39,8 @@ void LevelLoader::HideAllLevels() {
 }
 
 bool LevelLoader::Playable(const std::vector<engine::SceneObject*>& roots, std::int32_t index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= roots.size() || roots[static_cast<std::size_t>(index)] == nullptr) {
+  if (index < 0 || static_cast<std::size_t>(index) >= roots.size() ||
+      roots[static_cast<std::size_t>(index)] == nullptr) {
     return false;
   }
   return &roots != &levels || gameData == nullptr || gameData->HasLevel(index);

@@ -22,13 +22,13 @@ class GameData;
 class LevelLoader : public engine::Component {
   ENGINE_CLASS(LevelLoader)
 
-  std::int32_t levelToLoad = 0;                // the level index taken from the profile
-  engine::SceneObject* environment = nullptr;  // the scene's scenery; nothing uses it here
-  std::vector<engine::SceneObject*> levels;    // story one's level roots, element i = level index i
-  bool testingGame = false;                    // play `levelNumber` instead of the profile's level
-  std::int32_t levelNumber = 1;                // 1-based level played under the test switch
+  std::int32_t levelToLoad = 0;                      // the level index taken from the profile
+  engine::SceneObject* environment = nullptr;        // the scene's scenery; nothing uses it here
+  std::vector<engine::SceneObject*> levels;          // story one's level roots, element i = level index i
+  bool testingGame = false;                          // play `levelNumber` instead of the profile's level
+  std::int32_t levelNumber = 1;                      // 1-based level played under the test switch
   std::vector<engine::SceneObject*> storyTwoLevels;  // story two's level roots; none in this story's scene
-  const GameData* gameData = nullptr;          // the catalogue whose entries the level must have
+  const GameData* gameData = nullptr;                // the catalogue whose entries the level must have
 
   /// Deactivates every level root.
   void HideAllLevels();

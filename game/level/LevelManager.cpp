@@ -44,13 +44,15 @@ void LevelManager::CheckContent(std::vector<std::string>& problems) const {
   if (levelType != LevelType::WarriorWithoutHorse && levelType != LevelType::WarriorWithHorse) {
     problems.push_back("/fields/levelType: must be 0 (on foot) or 1 (on horseback)");
   }
-  if (playerInsPosition == nullptr) problems.push_back("/fields/playerInsPosition: a level needs the warrior's spawn point");
+  if (playerInsPosition == nullptr)
+    problems.push_back("/fields/playerInsPosition: a level needs the warrior's spawn point");
   if (companionInsPosition != nullptr && companionInsPosition->GetComponent<CompanionIns>() == nullptr) {
     problems.push_back("/fields/companionInsPosition: the companion spawn point carries no CompanionIns");
   }
   if (levelType == LevelType::WarriorWithHorse) {
     for (std::size_t i = 0; i < horseInsPositions.size(); ++i) {
-      if (horseInsPositions[i] == nullptr) problems.push_back("/fields/horseInsPositions/" + std::to_string(i) + ": is null");
+      if (horseInsPositions[i] == nullptr)
+        problems.push_back("/fields/horseInsPositions/" + std::to_string(i) + ": is null");
     }
   }
 }

@@ -19,15 +19,15 @@ namespace game {
 class LevelManager : public engine::Component {
   ENGINE_CLASS(LevelManager)
 
-  bool useTime = true;                 // the level has a time limit
-  float seconds = 59.0f;               // seconds part of the limit
-  float minutes = 0.0f;                // minutes part of the limit
-  bool haveCutScene = false;           // the level opens with a cut scene
-  bool mustWatchCutScene = false;      // the cut scene cannot be skipped
+  bool useTime = true;                          // the level has a time limit
+  float seconds = 59.0f;                        // seconds part of the limit
+  float minutes = 0.0f;                         // minutes part of the limit
+  bool haveCutScene = false;                    // the level opens with a cut scene
+  bool mustWatchCutScene = false;               // the cut scene cannot be skipped
   engine::SceneObject* cutScenePath = nullptr;  // the cut scene's animated objects
   engine::SceneObject* cutSceneCam = nullptr;   // the cut scene's camera
-  std::int32_t skipTime = 4;           // seconds before a skippable cut scene may be skipped
-  bool useMinimap = false;             // the level shows the minimap
+  std::int32_t skipTime = 4;                    // seconds before a skippable cut scene may be skipped
+  bool useMinimap = false;                      // the level shows the minimap
   LevelType levelType = LevelType::WarriorWithoutHorse;
   engine::SceneObject* playerInsPosition = nullptr;     // the warrior's spawn point
   engine::SceneObject* companionInsPosition = nullptr;  // carries a CompanionIns; null without companion

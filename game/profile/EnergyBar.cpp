@@ -50,7 +50,8 @@ std::optional<std::int64_t> EnergyBar::StoredMoment() {
   const std::string text = PrefsManager::GetLastChestOpen();
   std::uint64_t ticks = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  if (error != std::errc{} || end != text.data() + text.size() || ticks > static_cast<std::uint64_t>(engine::kMaxTicks)) {
+  if (error != std::errc{} || end != text.data() + text.size() ||
+      ticks > static_cast<std::uint64_t>(engine::kMaxTicks)) {
     return std::nullopt;
   }
   return static_cast<std::int64_t>(ticks);

@@ -11,7 +11,9 @@ engine::KeyValueStore& Store() { return engine::Engine::Current().Store(); }
 
 std::int32_t GetInt(std::string_view key) { return Store().GetInt(key, 0); }
 void SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
-void AddInt(std::string_view key, std::int32_t value) { SetInt(key, engine::WrappingAdd(GetInt(key), value)); }
+void AddInt(std::string_view key, std::int32_t value) {
+  SetInt(key, engine::WrappingAdd(GetInt(key), value));
+}
 
 }  // namespace
 
@@ -41,23 +43,33 @@ void PrefsManager::DeductCash(std::int32_t value) {
 std::int32_t PrefsManager::GetMap() { return GetInt(MapPref); }
 void PrefsManager::SetSMap(std::int32_t value) { SetInt(MapPref, value); }
 std::int32_t PrefsManager::GetCurrentLevelOfStoryOne() { return GetInt(CurrentLevelOfStoryOnePref); }
-void PrefsManager::SetCurrentLevelOfStoryOne(std::int32_t value) { SetInt(CurrentLevelOfStoryOnePref, value); }
+void PrefsManager::SetCurrentLevelOfStoryOne(std::int32_t value) {
+  SetInt(CurrentLevelOfStoryOnePref, value);
+}
 std::int32_t PrefsManager::GetCurrentLevelOfStoryTwo() { return GetInt(CurrentLevelOfStoryTwoPref); }
-void PrefsManager::SetCurrentLevelOfStoryTwo(std::int32_t value) { SetInt(CurrentLevelOfStoryTwoPref, value); }
+void PrefsManager::SetCurrentLevelOfStoryTwo(std::int32_t value) {
+  SetInt(CurrentLevelOfStoryTwoPref, value);
+}
 std::int32_t PrefsManager::GetLevelsOfStory_One() { return GetInt(LevelsOfStory_OnePref); }
 void PrefsManager::SetLevelsOfStory_One(std::int32_t value) { SetInt(LevelsOfStory_OnePref, value); }
 std::int32_t PrefsManager::GetLevelsOfStory_Two() { return GetInt(LevelsOfStory_TwoPref); }
 void PrefsManager::SetLevelsOfStory_Two(std::int32_t value) { SetInt(LevelsOfStory_TwoPref, value); }
 std::int32_t PrefsManager::GetCurrentlySelectedPlayer() { return GetInt(CurrentlySelectedPlayerPref); }
-void PrefsManager::SetCurrentlySelectedPlayer(std::int32_t value) { SetInt(CurrentlySelectedPlayerPref, value); }
+void PrefsManager::SetCurrentlySelectedPlayer(std::int32_t value) {
+  SetInt(CurrentlySelectedPlayerPref, value);
+}
 std::int32_t PrefsManager::GetCurrentlySelectedSkinPref() { return GetInt(CurrentlySelectedSkinPref); }
-void PrefsManager::SetCurrentlySelectedSkinPref(std::int32_t value) { SetInt(CurrentlySelectedSkinPref, value); }
+void PrefsManager::SetCurrentlySelectedSkinPref(std::int32_t value) {
+  SetInt(CurrentlySelectedSkinPref, value);
+}
 
 std::string PrefsManager::UnlockPlayerKey(std::int32_t index) {
   return std::string(UnlockPlayerPref) + std::to_string(index);
 }
 std::int32_t PrefsManager::GetUnlockPlayer(std::int32_t index) { return GetInt(UnlockPlayerKey(index)); }
-void PrefsManager::SetUnlockPlayer(std::int32_t index, std::int32_t value) { SetInt(UnlockPlayerKey(index), value); }
+void PrefsManager::SetUnlockPlayer(std::int32_t index, std::int32_t value) {
+  SetInt(UnlockPlayerKey(index), value);
+}
 
 std::int32_t PrefsManager::GetRateGame() { return GetInt(RateGamePref); }
 void PrefsManager::SetRateGame(std::int32_t value) { SetInt(RateGamePref, value); }

@@ -89,7 +89,8 @@ engine::Routine Splash::LoadTheLevel(std::int32_t a) {
   while (!ao->IsDone()) {
     const float progress = ao->Progress();
     if (loadingRadial != nullptr) loadingRadial->SetFillAmount(progress);
-    if (loadingText != nullptr) loadingText->text = std::to_string(static_cast<int>(progress * 100.0f)) + " %";
+    if (loadingText != nullptr)
+      loadingText->text = std::to_string(static_cast<int>(progress * 100.0f)) + " %";
     if (progress == 0.9f) {
       if (loadingRadial != nullptr) loadingRadial->SetFillAmount(1.0f);
       if (loadingText != nullptr) loadingText->text = "100 %";

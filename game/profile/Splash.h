@@ -24,17 +24,17 @@ class GameSettings;
 class Splash : public engine::Component {
   ENGINE_CLASS(Splash)
 
-  engine::SceneObject* warningBox = nullptr;    // shown by nothing here
-  bool deleteAllWhenStart = false;              // erase the whole profile at every start
-  std::int32_t startDelay = 3;                  // seconds the loading panel stays before loading
-  std::int32_t startingScore = 100;             // coins of a fresh profile
+  engine::SceneObject* warningBox = nullptr;             // shown by nothing here
+  bool deleteAllWhenStart = false;                       // erase the whole profile at every start
+  std::int32_t startDelay = 3;                           // seconds the loading panel stays before loading
+  std::int32_t startingScore = 100;                      // coins of a fresh profile
   const engine::TemplateObject* admob = nullptr;         // the ad service
   const engine::TemplateObject* playServices = nullptr;  // the game-services object
-  std::shared_ptr<engine::AsyncOperation> ao;   // the load of the menu scene
-  engine::SceneObject* loadingScreen = nullptr; // the loading panel
-  engine::Image* loadingRadial = nullptr;       // the panel's progress radial
-  engine::Text* loadingText = nullptr;          // the panel's percentage
-  const GameSettings* settings = nullptr;       // the store's address for GameLink
+  std::shared_ptr<engine::AsyncOperation> ao;            // the load of the menu scene
+  engine::SceneObject* loadingScreen = nullptr;          // the loading panel
+  engine::Image* loadingRadial = nullptr;                // the panel's progress radial
+  engine::Text* loadingText = nullptr;                   // the panel's percentage
+  const GameSettings* settings = nullptr;                // the store's address for GameLink
 
   /// Creates the service objects, shows the loading panel and starts Method.
   void ContinueLoading();

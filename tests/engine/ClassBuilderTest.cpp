@@ -1,8 +1,7 @@
-#include "engine/ClassBuilder.h"
-
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
+#include "engine/ClassBuilder.h"
 #include "engine/Image.h"
 
 namespace engine::testing {

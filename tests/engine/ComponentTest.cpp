@@ -1,8 +1,7 @@
-#include "engine/Component.h"
-
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
+#include "engine/Component.h"
 
 namespace engine::testing {
 namespace {
@@ -50,7 +49,8 @@ TEST_F(ComponentTest, ActivationCascadesParentFirstAndCreatesOnFirstActivation) 
   EXPECT_THAT(Take(), IsEmpty()) << "nothing is created under an inactive root";
 
   root.SetActive(true);
-  EXPECT_THAT(Take(), ElementsAre("root.create", "root.enable", "child.create", "child.enable", "off.create"));
+  EXPECT_THAT(Take(),
+              ElementsAre("root.create", "root.enable", "child.create", "child.enable", "off.create"));
   EXPECT_TRUE(child.ActiveInHierarchy());
   EXPECT_FALSE(hidden.ActiveInHierarchy());
 

@@ -1,10 +1,9 @@
-#include "engine/Event.h"
-
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <thread>
 
+#include "engine/Event.h"
 #include "engine/MainThreadExecutor.h"
 
 namespace engine {

@@ -1,5 +1,3 @@
-#include "engine/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -29,6 +27,7 @@
 #include <vector>
 
 #include "engine/DataFolder.h"
+#include "engine/KeyValueStore.h"
 #include "engine/MemoryStoreBackend.h"
 #include "engine/StoreError.h"
 
@@ -52,7 +51,7 @@ using Entries = std::vector<std::pair<std::string, StoreValue>>;
 
 // A fresh folder under the system temp folder, removed with its contents.
 class TempFolder {
-public:
+ public:
   TempFolder() {
     std::string pattern = (fs::temp_directory_path() / "kvstore-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -109,7 +108,7 @@ struct BackendLog {
 
 // A memory backend that records each Apply and fails on request.
 class RecordingBackend final : public StoreBackend {
-public:
+ public:
   explicit RecordingBackend(std::shared_ptr<BackendLog> backendLog) : log(std::move(backendLog)) {}
   std::vector<Entry> Load() override { return memory.Load(); }
   void Apply(const Changes& changes) override {
@@ -121,7 +120,7 @@ public:
   std::string Describe() const override { return "recording"; }
   engine::MemoryStoreBackend memory;
 
-private:
+ private:
   std::shared_ptr<BackendLog> log;
 };
 
@@ -481,7 +480,7 @@ TEST(KeyValueStoreCommit, DeletedFileFailsTheCommitInsteadOfWritingIntoTheVoid) 
 
 // Sets or unsets environment variables for one test and restores them afterwards.
 class ScopedEnvironment {
-public:
+ public:
   void Set(const char* name, const char* value) {
     if (saved.find(name) == saved.end()) {
       const char* old = std::getenv(name);
@@ -506,7 +505,7 @@ public:
     }
   }
 
-private:
+ private:
   std::map<std::string, std::optional<std::string>> saved;
 };
 

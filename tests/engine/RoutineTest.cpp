@@ -1,7 +1,6 @@
-#include "engine/Routine.h"
-
 #include "EngineFixture.h"
 #include "engine/AsyncOperation.h"
+#include "engine/Routine.h"
 
 namespace engine::testing {
 namespace {

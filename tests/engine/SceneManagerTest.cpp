@@ -1,8 +1,7 @@
-#include "engine/SceneManager.h"
-
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
+#include "engine/SceneManager.h"
 
 namespace engine::testing {
 namespace {
@@ -30,10 +29,11 @@ class SceneManagerTest : public EngineFixture {
   void SetUp() override {
     SceneManager& scenes = engine.Scenes();
     scenes.Add("Start", SceneFromBuilder([this](Scene& s) {
-      s.CreateRoot("splash").AddComponent<Recorder>(&journal, "splash");
-    }));
+                 s.CreateRoot("splash").AddComponent<Recorder>(&journal, "splash");
+               }));
     scenes.Add("Menus", [] { return std::make_unique<SlicedLoader>(4); });
-    scenes.Add("Broken", SceneFromBuilder([](Scene&) { throw std::runtime_error("content/broken.json: bad"); }));
+    scenes.Add("Broken",
+               SceneFromBuilder([](Scene&) { throw std::runtime_error("content/broken.json: bad"); }));
     ASSERT_TRUE(engine.Launch());
   }
   std::vector<std::string> journal;
@@ -58,8 +58,9 @@ TEST_F(SceneManagerTest, LoadReplacesEverythingButTheSurvivors) {
   Frames(1);
   EXPECT_EQ(ActiveScene().Name(), "Menus");
   EXPECT_EQ(ActiveScene().Roots().size(), 4u);
-  EXPECT_THAT(journal, ElementsAre("splash.first", "ads.first", "splash.update", "ads.update", "splash.late",
-                                   "ads.late", "splash.draw", "ads.draw", "splash.disable", "splash.destroy"));
+  EXPECT_THAT(journal,
+              ElementsAre("splash.first", "ads.first", "splash.update", "ads.update", "splash.late",
+                          "ads.late", "splash.draw", "ads.draw", "splash.disable", "splash.destroy"));
   EXPECT_EQ(engine.Scenes().Persistent().Find("ads"), &kept);
   EXPECT_EQ(engine.FindLive<Recorder>(), kept.GetComponent<Recorder>());
 }

@@ -1,9 +1,8 @@
-#include "engine/Time.h"
-
 #include <cmath>
 #include <limits>
 
 #include "EngineFixture.h"
+#include "engine/Time.h"
 
 namespace engine::testing {
 namespace {

@@ -1,6 +1,5 @@
-#include "game/level/EnvPatchLoader.h"
-
 #include "game/GameFixture.h"
+#include "game/level/EnvPatchLoader.h"
 
 namespace game::testing {
 namespace {
@@ -26,7 +25,10 @@ TEST_F(EnvPatchLoaderTest, ShowsExactlyTheChosenPatch) {
   const struct {
     int index;
     std::vector<bool> shown;
-  } cases[] = {{1, {false, true, false}}, {0, {true, false, false}}, {-1, {false, false, false}}, {3, {false, false, false}}};
+  } cases[] = {{1, {false, true, false}},
+               {0, {true, false, false}},
+               {-1, {false, false, false}},
+               {3, {false, false, false}}};
   for (const auto& c : cases) {
     loader->LoadPatch(c.index);
     EXPECT_EQ(Shown(), c.shown) << "index " << c.index;

@@ -1,10 +1,9 @@
-#include "game/level/LevelLoader.h"
-
 #include <limits>
 
-#include "game/GameFixture.h"
 #include "engine/SceneLoader.h"
+#include "game/GameFixture.h"
 #include "game/level/GameData.h"
+#include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
 #include "game/profile/PrefsManager.h"
 #include "kit/AnalyticsService.h"
@@ -20,18 +19,19 @@ class LevelLoaderTest : public GameFixture {
   void SetUp() override {
     catalogue.levelObjectives.assign(kLevels, "Defeat them");
     engine.Scenes().Add("StoryOne_Levels", engine::SceneFromBuilder([this](engine::Scene& scene) {
-      if (withAnalytics_) scene.CreateRoot("analytics").AddComponent<kit::AnalyticsService>();
-      auto& loader = scene.CreateRoot("loader").AddComponent<LevelLoader>();
-      loader.testingGame = testing_;
-      loader.levelNumber = levelNumber_;
-      loader.gameData = &catalogue;
-      for (int i = 0; i < kLevels; ++i) {
-        engine::SceneObject& root = scene.CreateRoot("Level" + std::to_string(i + 1));
-        auto& level = root.AddComponent<LevelManager>();
-        level.playerInsPosition = &root.CreateChild("PlayerSpawn");
-        loader.levels.push_back(&root);
-      }
-    }));
+                          if (withAnalytics_)
+                            scene.CreateRoot("analytics").AddComponent<kit::AnalyticsService>();
+                          auto& loader = scene.CreateRoot("loader").AddComponent<LevelLoader>();
+                          loader.testingGame = testing_;
+                          loader.levelNumber = levelNumber_;
+                          loader.gameData = &catalogue;
+                          for (int i = 0; i < kLevels; ++i) {
+                            engine::SceneObject& root = scene.CreateRoot("Level" + std::to_string(i + 1));
+                            auto& level = root.AddComponent<LevelManager>();
+                            level.playerInsPosition = &root.CreateChild("PlayerSpawn");
+                            loader.levels.push_back(&root);
+                          }
+                        }));
   }
   // Opens the scene afresh, as a load would, and runs its first frame.
   void Launch(bool testing = false, int levelNumber = 1, bool withAnalytics = true) {
@@ -67,14 +67,13 @@ TEST_F(LevelLoaderTest, ActivatesTheLevelTheProfileOrTheTestSwitchNames) {
     const char* reported;
   };
   const Case cases[] = {
-      {false, 1, 1, 0, 0, 0, "1"},
-      {false, 1, 1, 3, 0, 3, "4"},
-      {true, 3, 1, 0, 0, 2, "1"},    // the test switch wins; the report still reads story one's key
-      {true, 5, 2, 1, 4, 4, "2"},
-      {false, 1, 7, 2, 0, -1, "3"},  // an unknown story activates nothing
+      {false, 1, 1, 0, 0, 0, "1"}, {false, 1, 1, 3, 0, 3, "4"},
+      {true, 3, 1, 0, 0, 2, "1"},  // the test switch wins; the report still reads story one's key
+      {true, 5, 2, 1, 4, 4, "2"},  {false, 1, 7, 2, 0, -1, "3"},  // an unknown story activates nothing
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "map " << c.map << " level " << c.storyOne << " testing " << c.testing);
+    SCOPED_TRACE(::testing::Message()
+                 << "map " << c.map << " level " << c.storyOne << " testing " << c.testing);
     PrefsManager::SetSMap(c.map);
     PrefsManager::SetCurrentLevelOfStoryOne(c.storyOne);
     PrefsManager::SetCurrentLevelOfStoryTwo(c.storyTwo);

@@ -1,8 +1,7 @@
-#include "game/profile/EnergyBar.h"
-
-#include "game/GameFixture.h"
 #include "engine/LocalTime.h"
 #include "engine/SceneLoader.h"
+#include "game/GameFixture.h"
+#include "game/profile/EnergyBar.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game::testing {
@@ -28,7 +27,7 @@ TEST_F(EnergyBarTest, FirstFrameCountsWholeHoursSinceTheStoredMoment) {
     std::int32_t expected;
     bool momentMoves;
   } cases[] = {
-      {kHour / 2, 4, 4, false}, {3 * kHour + 59, 4, 7, true}, {10 * kHour, 4, 14, true},
+      {kHour / 2, 4, 4, false},  {3 * kHour + 59, 4, 7, true}, {10 * kHour, 4, 14, true},
       {11 * kHour, 4, 10, true}, {-2 * kHour, 4, 4, false},  // a clock set back changes nothing
   };
   for (const auto& c : cases) {
@@ -71,8 +70,8 @@ TEST_F(EnergyBarTest, FixedStepsAddAPointOnceTheWaitHasPassed) {
 
 TEST_F(EnergyBarTest, OneTimerLivesAcrossSceneLoads) {
   engine.Scenes().Add("Menus", engine::SceneFromBuilder([](engine::Scene& scene) {
-    scene.CreateRoot("energy").AddComponent<EnergyBar>();
-  }));
+                        scene.CreateRoot("energy").AddComponent<EnergyBar>();
+                      }));
   ASSERT_TRUE(engine.Launch());
   EnergyBar* first = EnergyBar::instance;
   ASSERT_NE(first, nullptr);

@@ -1,8 +1,7 @@
-#include "game/profile/PrefsManager.h"
-
 #include <limits>
 
 #include "game/GameFixture.h"
+#include "game/profile/PrefsManager.h"
 
 namespace game::testing {
 namespace {

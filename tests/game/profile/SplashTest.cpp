@@ -1,5 +1,3 @@
-#include "game/profile/Splash.h"
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +8,13 @@
 #include <random>
 #include <thread>
 
-#include "game/GameFixture.h"
 #include "engine/ClassBuilder.h"
 #include "engine/Image.h"
 #include "engine/SceneLoader.h"
 #include "engine/Text.h"
+#include "game/GameFixture.h"
 #include "game/profile/PrefsManager.h"
+#include "game/profile/Splash.h"
 
 namespace game::testing {
 namespace {
@@ -32,16 +31,16 @@ class TwoSliceLoader : public engine::SceneLoader {
 // Adds the start-up scene (with its loading panel) and the menu scene to `engine`'s build order.
 void AddStartUpScenes(engine::Engine& engine, bool deleteAllWhenStart = false) {
   engine.Scenes().Add("Start", engine::SceneFromBuilder([deleteAllWhenStart](engine::Scene& scene) {
-    engine::SceneObject& panel = scene.CreateRoot("Loading");
-    panel.SetActive(false);
-    auto& radial = panel.CreateChild("Radial").AddComponent<engine::Image>();
-    auto& text = panel.CreateChild("Percent").AddComponent<engine::Text>();
-    auto& splash = scene.CreateRoot("Splash").AddComponent<Splash>();
-    splash.deleteAllWhenStart = deleteAllWhenStart;
-    splash.loadingScreen = &panel;
-    splash.loadingRadial = &radial;
-    splash.loadingText = &text;
-  }));
+                        engine::SceneObject& panel = scene.CreateRoot("Loading");
+                        panel.SetActive(false);
+                        auto& radial = panel.CreateChild("Radial").AddComponent<engine::Image>();
+                        auto& text = panel.CreateChild("Percent").AddComponent<engine::Text>();
+                        auto& splash = scene.CreateRoot("Splash").AddComponent<Splash>();
+                        splash.deleteAllWhenStart = deleteAllWhenStart;
+                        splash.loadingScreen = &panel;
+                        splash.loadingRadial = &radial;
+                        splash.loadingText = &text;
+                      }));
   engine.Scenes().Add("Menus", [] { return std::make_unique<TwoSliceLoader>(); });
 }
 
@@ -55,7 +54,8 @@ class Watcher : public engine::Component {
 };
 
 const engine::ClassInfo& Watcher::StaticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<Watcher>("Watcher", &engine::Component::StaticClass());
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<Watcher>("Watcher", &engine::Component::StaticClass());
   return info;
 }
 
@@ -135,7 +135,8 @@ TEST_F(SplashTest, LoadingPanelWaitsThenShowsTheLoadProgress) {
   };
   Frames(10);
   ASSERT_EQ(ActiveScene().Name(), "Menus");
-  const std::vector<std::pair<std::string, float>> expected = {{"0 %", 0.0f}, {"45 %", 0.45f}, {"100 %", 1.0f}};
+  const std::vector<std::pair<std::string, float>> expected = {
+      {"0 %", 0.0f}, {"45 %", 0.45f}, {"100 %", 1.0f}};
   EXPECT_EQ(shown, expected);
 }
 
