@@ -10,11 +10,11 @@
 
 namespace engine {
 
-// A device with no hardware behind it, for tests and the headless runner: it writes down every
-// request that reached the platform instead of acting on it, and can stop the clock.
+/// A device with no hardware behind it, for tests and the headless runner: it writes down every
+/// request that reached the platform instead of acting on it, and can stop the clock.
 class HeadlessDevice : public Device {
  public:
-  // One request, e.g. {"open-url", "https://example.com"} or {"quality", "3"}.
+  /// One request, e.g. {"open-url", "https://example.com"} or {"quality", "3"}.
   struct Request {
     std::string what;
     std::string argument;
@@ -22,15 +22,15 @@ class HeadlessDevice : public Device {
     friend bool operator==(const Request&, const Request&) = default;
   };
 
-  // A device whose ApplicationIdentifier() is `identifier`.
+  /// A device whose ApplicationIdentifier() is `identifier`.
   explicit HeadlessDevice(std::string identifier = "com.warrior.game");
 
-  // Requests in the order made: "vibrate", "open-url" (safe addresses only), "quit",
-  // "sleep-timeout" and "quality" (accepted values only), the argument as text.
+  /// Requests in the order made: "vibrate", "open-url" (safe addresses only), "quit",
+  /// "sleep-timeout" and "quality" (accepted values only), the argument as text.
   const std::vector<Request>& Requests() const { return requests; }
-  // Forgets the requests recorded so far.
+  /// Forgets the requests recorded so far.
   void ClearRequests() { requests.clear(); }
-  // Fixes LocalNowTicks() at `ticks`, or with nullopt returns it to the real local clock.
+  /// Fixes LocalNowTicks() at `ticks`, or with nullopt returns it to the real local clock.
   void SetLocalNowTicks(std::optional<std::int64_t> ticks) { fixedNowTicks = ticks; }
 
   std::string ApplicationIdentifier() const override { return applicationIdentifier; }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A key the game reacts to. Back is the phone's back key; the desktop reports Escape as both
-// Escape and Back, so menus only need to listen for Back.
+/// A key the game reacts to. Back is the phone's back key; the desktop reports Escape as both
+/// Escape and Back, so menus only need to listen for Back.
 enum class Key {
   Back,
   Escape,
@@ -82,13 +82,13 @@ enum class Key {
   Menu,  // Keep last: kKeyCount is derived from it.
 };
 
-// How many keys there are; every Key converts to an index below this.
+/// How many keys there are; every Key converts to an index below this.
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Menu) + 1;
 
-// The key's lower-case name ("escape", "a", "0", "f1", "page-up"); empty for a value outside the enum.
+/// The key's lower-case name ("escape", "a", "0", "f1", "page-up"); empty for a value outside the enum.
 std::string_view KeyName(Key key);
 
-// The key called `name`, ignoring ASCII case; nullopt for an unknown name.
+/// The key called `name`, ignoring ASCII case; nullopt for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);
 
 }  // namespace engine

@@ -8,27 +8,27 @@
 
 namespace engine {
 
-// The application's log. Every line stays in memory so tests and the headless runner can read it
-// back; a reader that wants only new lines keeps its own index into Lines(). Sinks see each line
-// as it is written (a console, a file).
-// Main-thread only: nothing here is locked.
+/// The application's log. Every line stays in memory so tests and the headless runner can read it
+/// back; a reader that wants only new lines keeps its own index into Lines(). Sinks see each line
+/// as it is written (a console, a file).
+/// Main-thread only: nothing here is locked.
 class Log {
  public:
   using Sink = std::function<void(std::string_view)>;
 
-  // Stores `line` and passes it to every sink, in the order they were added.
+  /// Stores `line` and passes it to every sink, in the order they were added.
   void Write(std::string line);
-  // Every line written since the last Clear(), oldest first.
+  /// Every line written since the last Clear(), oldest first.
   const std::vector<std::string>& Lines() const { return lines; }
-  // Lines().size().
+  /// Lines().size().
   std::size_t Count() const { return lines.size(); }
-  // Forgets the stored lines, so readers' indexes past Count() mean start again; sinks stay.
+  /// Forgets the stored lines, so readers' indexes past Count() mean start again; sinks stay.
   void Clear() { lines.clear(); }
 
-  // Attaches `sink` and returns an id for RemoveSink; a sink added while a line is being
-  // passed on first sees the next line.
+  /// Attaches `sink` and returns an id for RemoveSink; a sink added while a line is being
+  /// passed on first sees the next line.
   int AddSink(Sink sink);
-  // Detaches the sink with this id, at once, even from inside a sink; unknown ids are ignored.
+  /// Detaches the sink with this id, at once, even from inside a sink; unknown ids are ignored.
   void RemoveSink(int id);
 
  private:
@@ -42,7 +42,7 @@ class Log {
 
   std::vector<std::string> lines;
   std::vector<Attached> sinks;
-  // Sinks added mid-dispatch wait here, so the list being walked never reallocates.
+  /// Sinks added mid-dispatch wait here, so the list being walked never reallocates.
   std::vector<Attached> addedWhileDispatching;
   int nextSinkId = 1;
   int dispatchDepth = 0;
