@@ -127,19 +127,14 @@ BENCHMARK(BM_SteadyFrameAllocations);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::printf("\n");
-  for (const char* n : {"100", "1000", "10000"}) {
-    reporter.PrintRatio(std::string("engine frame / bare loop, ") + n + " components:",
-                        std::string("BM_EngineFrame/") + n, std::string("BM_BareLoop/") + n);
-  }
-  reporter.PrintRatio("one active level of twenty / that level alone:", "BM_OneActiveLevelOfTwenty/300",
-                      "BM_OneLevelAlone/300");
-  const double allocations = reporter.Counter("BM_SteadyFrameAllocations", "allocations_per_frame");
-  if (allocations >= 0.0) std::printf("%-56s %8.2f\n", "heap allocations in a steady frame:", allocations);
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+    for (const char* n : {"100", "1000", "10000"}) {
+      r.PrintRatio(std::string("engine frame / bare loop, ") + n + " components:",
+                   std::string("BM_EngineFrame/") + n, std::string("BM_BareLoop/") + n);
+    }
+    r.PrintRatio("one active level of twenty / that level alone:", "BM_OneActiveLevelOfTwenty/300",
+                 "BM_OneLevelAlone/300");
+    const double allocations = r.Counter("BM_SteadyFrameAllocations", "allocations_per_frame");
+    if (allocations >= 0.0) std::printf("%-56s %8.2f\n", "heap allocations in a steady frame:", allocations);
+  });
 }

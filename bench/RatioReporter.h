@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,5 +46,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
   std::map<std::string, double> counters_;
 };
+
+/// The body of a benchmark program's main: runs the benchmarks the command line selects, then
+/// `printRatios` with the times they took.
+inline int RunBenchmarks(int argc, char** argv,
+                         const std::function<void(const RatioReporter&)>& printRatios) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::printf("\n");
+  printRatios(reporter);
+  return 0;
+}
 
 }  // namespace bench

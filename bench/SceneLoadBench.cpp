@@ -131,12 +131,7 @@ BENCHMARK(JsonParseOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
-  reporter.PrintRatio("load / parse ratio:", "SceneLoad", "JsonParseOnly");
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+    r.PrintRatio("load / parse ratio:", "SceneLoad", "JsonParseOnly");
+  });
 }

@@ -181,17 +181,12 @@ BENCHMARK(RewritePreferencesFile)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
-  reporter.PrintRatio("store commit / raw SQLite transaction:", "StoreCommitThreeKeys",
-                      "RawSqliteTransactionThreeKeys");
-  reporter.PrintRatio("file rewrite + fsync + rename / store commit:", "RewritePreferencesFile",
-                      "StoreCommitThreeKeys");
-  reporter.PrintRatio("store commit / unchanged-frame commit:", "StoreCommitThreeKeys",
-                      "StoreCommitNothingChanged");
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+    r.PrintRatio("store commit / raw SQLite transaction:", "StoreCommitThreeKeys",
+                 "RawSqliteTransactionThreeKeys");
+    r.PrintRatio("file rewrite + fsync + rename / store commit:", "RewritePreferencesFile",
+                 "StoreCommitThreeKeys");
+    r.PrintRatio("store commit / unchanged-frame commit:", "StoreCommitThreeKeys",
+                 "StoreCommitNothingChanged");
+  });
 }
