@@ -11,6 +11,7 @@
 #include "app/CommandTable.h"
 #include "app/ConditionTable.h"
 #include "app/DesktopFrontEnd.h"
+#include "app/DesktopOptions.h"
 #include "app/ExitCode.h"
 #include "app/GameApp.h"
 #include "app/ProfileTool.h"
@@ -142,6 +143,25 @@ int CommandLine::Run(int argc, const char* const* argv) {
   cli.require_subcommand(0, 1);
   StartFlags desktopFlags;
   AddGameOptions(cli, desktopFlags);
+  DesktopOptions desktop;
+  double quitAfter = 0.0;
+  std::string screenshot;
+  std::string windowSize;
+  CLI::Option* quitAfterOption =
+      cli.add_option("--quit-after", quitAfter, "Close the window after SECONDS of real time");
+  CLI::Option* screenshotOption =
+      cli.add_option("--screenshot", screenshot, "Write a PNG of the window to FILE just before it closes");
+  cli.add_option("--window", windowSize, "Window size WIDTHxHEIGHT (default 1280x720)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            DesktopOptions probe;
+            return probe.ParseWindowSize(text)
+                       ? std::string()
+                       : "expected WIDTHxHEIGHT, each " + std::to_string(DesktopOptions::kMinimumSize) +
+                             " to " + std::to_string(DesktopOptions::kMaximumSize);
+          },
+          "WIDTHxHEIGHT"));
+  cli.add_flag("--log", desktop.log, "Print the game's log to standard error");
 
   CLI::App* run = cli.add_subcommand("run", "Run the game without a window, driven by a script");
   StartFlags runFlags;
@@ -172,6 +192,9 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (*run && !(std::isfinite(frameSeconds) && frameSeconds > 0.0)) {
       throw CLI::ValidationError("--dt", "the frame time must be a positive number of seconds");
     }
+    if (quitAfterOption->count() > 0 && !(std::isfinite(quitAfter) && quitAfter >= 0.0)) {
+      throw CLI::ValidationError("--quit-after", "the time must be a number of seconds, 0 or more");
+    }
   } catch (const CLI::ParseError& e) {
     const int status = cli.exit(e, out_, err_);
     return status == 0 ? kExitOk : kExitBadScript;
@@ -182,7 +205,10 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (*validate) return Validate(validateFlags.Options(), out_);
     if (*show) return ProfileTool::Show(GameApp::ProfilePath(showFlags.Options()), out_, err_);
     if (*reset) return ProfileTool::Reset(GameApp::ProfilePath(resetFlags.Options()), yes, in_, out_, err_);
-    return RunDesktop(desktopFlags.Options(), err_);
+    if (quitAfterOption->count() > 0) desktop.quitAfter = quitAfter;
+    if (screenshotOption->count() > 0) desktop.screenshot = screenshot;
+    if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
+    return RunDesktop(desktopFlags.Options(), desktop, err_);
   } catch (const engine::StoreError& e) {
     err_ << e.what() << '\n';
     return kExitStore;

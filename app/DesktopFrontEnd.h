@@ -3,11 +3,14 @@
 
 #include <iosfwd>
 
+#include "app/DesktopOptions.h"
 #include "app/StartOptions.h"
 
 namespace app {
 
 /// Starts the game in a desktop window and runs it until the window closes; returns the exit status.
 int RunDesktop(const StartOptions& options, std::ostream& err);
+/// The same with the window's own options: size, quitting after a while, a screenshot, the log.
+int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::ostream& err);
 
 }  // namespace app

@@ -32,8 +32,9 @@ GameApp::GameApp(const StartOptions& options, std::unique_ptr<engine::Device> de
   library_.AddScenesTo(engine_->Scenes());
   // Analytics events go beside the profile they belong to; an in-memory run keeps them in memory.
   kit::AnalyticsService::SetOutputFile(
-      options.memory ? std::nullopt
-                     : std::optional<std::filesystem::path>(ProfilePath(options).parent_path() / "analytics.jsonl"));
+      options.memory
+          ? std::nullopt
+          : std::optional<std::filesystem::path>(ProfilePath(options).parent_path() / "analytics.jsonl"));
   // Which content and which profile a run used is the first thing to ask about a strange run.
   engine_->GetLog().Write("Content: " + library_.Folder().string() + " (" +
                           std::to_string(library_.BuildOrder().size()) + " scenes)");

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     }
     r.PrintRatio("one active level of twenty / that level alone:", "BM_OneActiveLevelOfTwenty/300",
                  "BM_OneLevelAlone/300");
-    const double allocations = r.Counter("BM_SteadyFrameAllocations", "allocations_per_frame");
-    if (allocations >= 0.0) std::printf("%-56s %8.2f\n", "heap allocations in a steady frame:", allocations);
+    const double perFrame = r.Counter("BM_SteadyFrameAllocations", "allocations_per_frame");
+    if (perFrame >= 0.0) std::printf("%-56s %8.2f\n", "heap allocations in a steady frame:", perFrame);
   });
 }

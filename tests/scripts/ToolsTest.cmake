@@ -94,8 +94,6 @@ endif()
 # --- The command line itself.
 warrior(0 ARGS --version)
 expect_contains("--version" "${out}" "warrior ")
-warrior(1 ARGS --memory)
-expect_contains("no command" "${err}" "desktop front end not available")
 warrior(2 ARGS run --memory --script "${WORK}/read.script" --dt 0)
 warrior(2 ARGS run --memory --profile "${profile}" --script "${WORK}/read.script")
 warrior(2 ARGS run --memory --script "${WORK}/no-such.script")

@@ -1,0 +1,26 @@
+#pragma once
+// What the command line says about the desktop window itself, beside the start-up options.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace app {
+
+/// Window size, automation (quit after a while, screenshot) and log output of the desktop window.
+struct DesktopOptions {
+  int width = 1280;  // --window WIDTHxHEIGHT
+  int height = 720;
+  std::optional<double> quitAfter;                  // --quit-after: real seconds until the window closes
+  std::optional<std::filesystem::path> screenshot;  // --screenshot: PNG written just before the window closes
+  bool log = false;                                 // --log: the game's log on standard error
+
+  /// Reads "1280x720" into width and height; false, changing nothing, for anything else or a size
+  /// outside kMinimumSize..kMaximumSize.
+  bool ParseWindowSize(std::string_view text);
+
+  static constexpr int kMinimumSize = 64;
+  static constexpr int kMaximumSize = 16384;
+};
+
+}  // namespace app
