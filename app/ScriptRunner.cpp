@@ -91,7 +91,12 @@ void ScriptRunner::EnsureLaunched() {
 
 bool ScriptRunner::Frame() {
   if (engine_.QuitRequested()) return false;
+  const std::uint64_t buildFailures = engine_.Scenes().BuildFailureCount();
   engine_.Step(options_.frameSeconds);
+  // A scene the game loads by itself that cannot be built is a content error, whichever line waits.
+  if (engine_.Scenes().BuildFailureCount() != buildFailures) {
+    throw ScriptError(ScriptError::Kind::Content, engine_.Scenes().LastFailure());
+  }
   return true;
 }
 

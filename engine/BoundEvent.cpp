@@ -2,17 +2,19 @@
 
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
 void BoundEvent::Bind(Component& target, const OperationInfo& operation, std::optional<Value> argument) {
-  bindings_.push_back({&target, &operation, std::move(argument)});
+  bindings_.push_back({&target, &operation, std::move(argument), target.Liveness()});
 }
 
 void BoundEvent::Raise(const Value& payload) {
   // A binding may destroy or rebind things; index rather than iterate.
   for (std::size_t i = 0; i < bindings_.size(); ++i) {
     const Binding binding = bindings_[i];
+    if (binding.alive.expired() || binding.target->Object().IsTornDown()) continue;
     if (binding.argument) {
       binding.operation->invoke(*binding.target, *binding.argument);
     } else if (binding.operation->argument == payload.Kind()) {

@@ -2,6 +2,7 @@
 // Widget and trigger events that scene files bind to named operations.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,12 +20,14 @@ struct OperationInfo;
 ///
 /// A binding with a fixed argument passes that argument; one without passes the payload to an
 /// operation that takes an argument of the payload's kind, and nothing to one that takes none.
+/// A binding whose target has been destroyed (another object's component, say) is skipped.
 class BoundEvent {
  public:
   struct Binding {
     Component* target;
     const OperationInfo* operation;
-    std::optional<Value> argument;  // the fixed argument, if the scene gives one
+    std::optional<Value> argument;    // the fixed argument, if the scene gives one
+    std::weak_ptr<const void> alive;  // the target's liveness: a destroyed target is skipped
   };
 
   /// Binds an operation of `target`.

@@ -203,6 +203,10 @@ class ClassBuilder {
   /// Declares an operation with one argument.
   template <class R, class A>
   ClassBuilder& Operation(std::string name, R (T::*method)(A)) {
+    // A routine runs after the call that starts it has returned; a reference argument would dangle.
+    static_assert(!std::is_same_v<R, Routine> ||
+                      (!std::is_reference_v<A> && !std::is_same_v<std::remove_cv_t<A>, std::string_view>),
+                  "operations that start a routine take their argument by value");
     OperationInfo op{std::move(name), ArgumentTraits<A>::kind, ResultKind<R>(), {}};
     op.invoke = [method](Reflected& self, const Value& argument) {
       return Finish<R>(self,

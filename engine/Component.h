@@ -21,6 +21,7 @@
 // children.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/ClassInfo.h"
@@ -39,7 +40,7 @@ class Component : public Reflected {
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
-  ~Component() override = default;
+  ~Component() override;
 
   /// The scene object this component is attached to.
   SceneObject& Object() const { return *object_; }
@@ -49,6 +50,9 @@ class Component : public Reflected {
   void SetEnabled(bool enabled);
   /// True while it receives frame callbacks: enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const { return live_; }
+  /// A token that expires when this component is freed, for holders of references to it that may
+  /// outlive it (event bindings to components of other objects).
+  std::weak_ptr<const void> Liveness() const;
 
   // --- Delayed calls of named operations (scaled time; survive deactivation, end with the component)
 
@@ -77,7 +81,8 @@ class Component : public Reflected {
   virtual void OnEnable() {}
   virtual void OnFirstFrame() {}
   // The per-frame hooks that a class does not override note so on their first call, and the frame
-  // loop stops calling them: an idle hook costs a flag test instead of a virtual call.
+  // loop stops calling them: an idle hook costs a flag test instead of a virtual call. So an
+  // override never calls the base hook: that would switch itself off.
   virtual void OnFixedUpdate() { idle_ |= kIdleFixedUpdate; }
   virtual void OnTriggerEnter(SceneObject& /*other*/) {}
   virtual void OnUpdate() { idle_ |= kIdleUpdate; }
@@ -94,7 +99,8 @@ class Component : public Reflected {
   enum : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kIdleDraw = 8 };
 
   SceneObject* object_ = nullptr;
-  std::uint8_t idle_ = 0;  // kIdle* bits of the hooks found not overridden
+  mutable std::shared_ptr<const bool> alive_;  // made on the first call to Liveness
+  std::uint8_t idle_ = 0;                      // kIdle* bits of the hooks found not overridden
   bool enabled_ = true;
   bool created_ = false;  // OnCreate ran
   bool started_ = false;  // OnFirstFrame ran

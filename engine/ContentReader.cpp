@@ -112,6 +112,9 @@ std::optional<json> ContentReader::ParseFile(const std::filesystem::path& path, 
     const auto [line, column] = LineAndColumn(text, e.byte);
     messages.push_back(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
                        ": malformed JSON: " + ParseReason(e.what()));
+  } catch (const json::exception& e) {
+    // A number beyond the range of a double, for one, is no parse error and carries no position.
+    messages.push_back(file + ": /: malformed JSON: " + ParseReason(e.what()));
   }
   return std::nullopt;
 }

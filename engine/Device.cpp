@@ -1,6 +1,8 @@
 #include "engine/Device.h"
 
 #include <array>
+#include <cctype>
+#include <string>
 
 #include "engine/LocalTime.h"
 
@@ -44,7 +46,11 @@ bool Device::IsSafeUrl(std::string_view url) {
       return false;
     }
   }
-  return true;
+  // Addresses come from scenes; only web and mail addresses may reach the handler, never a local
+  // file or a scheme that runs something.
+  std::string scheme(url.substr(0, colon));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "http" || scheme == "https" || scheme == "mailto";
 }
 
 std::string_view Device::QualityLevelName(int level) {

@@ -26,8 +26,8 @@ class Device {
   Device& operator=(const Device&) = delete;
   virtual ~Device() = default;
 
-  /// Rejects anything a URL handler could misread: true only for `scheme:rest`, the scheme being
-  /// [A-Za-z][A-Za-z0-9+.-]* and rest non-empty, with no control characters anywhere.
+  /// Rejects anything a URL handler could misread or run: true only for `scheme:rest` with the
+  /// scheme http, https or mailto (any case), rest non-empty, and no control characters anywhere.
   static bool IsSafeUrl(std::string_view url);
   /// The number of quality levels; valid levels are 0 to QualityLevelCount() - 1.
   static constexpr int QualityLevelCount() { return 6; }

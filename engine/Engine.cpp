@@ -63,8 +63,7 @@ void Engine::Step(double realSeconds) {
 
   for (int steps = 0; time_.NextFixedStep(); ++steps) {
     if (steps == kMaxFixedStepsPerFrame) {
-      while (time_.NextFixedStep()) {
-      }
+      time_.DropOwedFixedSteps();
       break;
     }
     forEachLive(&Component::OnFixedUpdate, Component::kIdleFixedUpdate);

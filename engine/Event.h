@@ -22,16 +22,18 @@ class Event {
 
   /// Adds a handler; keep the handle to remove it.
   EventHandle Add(Handler handler) {
-    handlers_.push_back({++lastHandle_, std::move(handler)});
+    (depth_ == 0 ? handlers_ : added_).push_back({++lastHandle_, std::move(handler)});
     return lastHandle_;
   }
 
   /// Removes a handler; unknown handles are ignored.
   void Remove(EventHandle handle) {
-    for (Entry& e : handlers_) {
-      if (e.handle == handle) {
-        e.handle = 0;
-        removed_ = true;
+    for (std::vector<Entry>* list : {&handlers_, &added_}) {
+      for (Entry& e : *list) {
+        if (e.handle == handle) {
+          e.handle = 0;
+          removed_ = true;
+        }
       }
     }
     if (depth_ == 0) Compact();
@@ -40,6 +42,7 @@ class Event {
   /// Removes every handler.
   void Clear() {
     for (Entry& e : handlers_) e.handle = 0;
+    for (Entry& e : added_) e.handle = 0;
     removed_ = true;
     if (depth_ == 0) Compact();
   }
@@ -48,21 +51,25 @@ class Event {
   std::size_t Count() const {
     std::size_t n = 0;
     for (const Entry& e : handlers_) n += e.handle != 0 ? 1 : 0;
+    for (const Entry& e : added_) n += e.handle != 0 ? 1 : 0;
     return n;
   }
 
   /// Calls every handler with the arguments.
   void Raise(Args... args) {
+    // Handlers added meanwhile go to a side list, so the list being walked never moves and the
+    // handlers are called in place, without copies.
+    struct Depth {
+      Event& event;
+      explicit Depth(Event& e) : event(e) { ++event.depth_; }
+      ~Depth() {
+        if (--event.depth_ == 0) event.Compact();
+      }
+    } depth(*this);
     const std::size_t count = handlers_.size();
-    ++depth_;
     for (std::size_t i = 0; i < count; ++i) {
-      // Copy the handler: one that adds handlers may reallocate the vector under us.
-      if (handlers_[i].handle == 0) continue;
-      Handler call = handlers_[i].handler;
-      call(args...);
+      if (handlers_[i].handle != 0) handlers_[i].handler(args...);
     }
-    --depth_;
-    if (depth_ == 0) Compact();
   }
 
  private:
@@ -72,12 +79,17 @@ class Event {
   };
 
   void Compact() {
+    if (!added_.empty()) {
+      for (Entry& e : added_) handlers_.push_back(std::move(e));
+      added_.clear();
+    }
     if (!removed_) return;
     std::erase_if(handlers_, [](const Entry& e) { return e.handle == 0; });
     removed_ = false;
   }
 
   std::vector<Entry> handlers_;
+  std::vector<Entry> added_;  // added while raising; joins handlers_ when the raise ends
   EventHandle lastHandle_ = 0;
   int depth_ = 0;
   bool removed_ = false;

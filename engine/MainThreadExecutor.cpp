@@ -13,8 +13,12 @@ void MainThreadExecutor::RunPending() {
     if (queue_.empty()) return;
     running_.swap(queue_);
   }
+  // Cleared even when an action throws, so a batch never runs twice.
+  struct Clear {
+    std::vector<std::function<void()>>& batch;
+    ~Clear() { batch.clear(); }
+  } clear{running_};
   for (auto& action : running_) action();
-  running_.clear();
 }
 
 std::size_t MainThreadExecutor::PendingCount() const {

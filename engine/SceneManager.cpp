@@ -50,6 +50,7 @@ std::unique_ptr<SceneManager::PendingLoad> SceneManager::Begin(int buildIndex) {
   try {
     load->loader = entry.source();
   } catch (const std::exception& e) {
+    ++buildFailures_;
     Report("Scene '" + entry.name + "' could not be loaded: " + e.what());
     return nullptr;
   }
@@ -128,6 +129,7 @@ bool SceneManager::Build(PendingLoad& load, bool toCompletion) {
 }
 
 void SceneManager::Fail(PendingLoad& load, std::string_view why) {
+  ++buildFailures_;
   Report("Scene '" + load.scene->Name() + "' could not be loaded: " + std::string(why));
   if (load.operation) load.operation->failed_ = true;
   load.loader.reset();
@@ -159,7 +161,7 @@ void SceneManager::SwitchTo(PendingLoad& load) {
   // The new scene is made active before the old one goes, so that objects created by destruction
   // callbacks land in the new scene rather than in the dying one.
   std::unique_ptr<Scene> old = std::exchange(active_, std::move(load.scene));
-  for (std::size_t i = 0; i < old->roots_.size(); ++i) engine_.TearDown(*old->roots_[i]);
+  TearDownScene(*old);
   old.reset();
 
   active_->running_ = true;
@@ -175,12 +177,21 @@ void SceneManager::SwitchTo(PendingLoad& load) {
   }
 }
 
+void SceneManager::TearDownScene(Scene& scene) {
+  // A dying scene runs no more: callbacks of its teardown cannot bring its objects back. Roots go
+  // from a snapshot, since a callback may move one away (to survive) or add new ones.
+  scene.running_ = false;
+  std::vector<SceneObject*> roots;
+  for (const auto& root : scene.roots_) roots.push_back(root.get());
+  for (SceneObject* root : roots) {
+    if (root->scene_ == &scene) engine_.TearDown(*root);
+  }
+}
+
 void SceneManager::UnloadAll() {
   loads_.clear();
   immediateRequest_ = -1;
-  for (Scene* scene : {active_.get(), persistent_.get()}) {
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i) engine_.TearDown(*scene->roots_[i]);
-  }
+  for (Scene* scene : {active_.get(), persistent_.get()}) TearDownScene(*scene);
   active_ = std::make_unique<Scene>("", -1);
   persistent_ = std::make_unique<Scene>("Persistent", -1);
   active_->running_ = true;

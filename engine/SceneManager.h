@@ -53,6 +53,8 @@ class SceneManager {
   Scene& Persistent() const { return *persistent_; }
   /// Loads that failed since start (unknown scene, content error); each also writes a log line.
   std::uint64_t FailureCount() const { return failures_; }
+  /// Loads whose scene could not be built (a content error), a subset of FailureCount.
+  std::uint64_t BuildFailureCount() const { return buildFailures_; }
   /// Why the latest failed load failed, as its log line says; empty before any failure.
   const std::string& LastFailure() const { return lastFailure_; }
   /// True while any load is in progress or a switch is waiting.
@@ -80,6 +82,7 @@ class SceneManager {
   void Fail(PendingLoad& load, std::string_view why);
   void Report(std::string line);
   void SwitchTo(PendingLoad& load);
+  void TearDownScene(Scene& scene);
 
   Engine& engine_;
   std::vector<Entry> entries_;
@@ -88,6 +91,7 @@ class SceneManager {
   std::vector<std::unique_ptr<PendingLoad>> loads_;  // asynchronous, in request order
   int immediateRequest_ = -1;                        // build index that Load asked for this frame
   std::uint64_t failures_ = 0;
+  std::uint64_t buildFailures_ = 0;
   std::string lastFailure_;
 };
 

@@ -19,6 +19,13 @@ Scene* SceneObject::GetScene() const {
   return root->scene_;
 }
 
+bool SceneObject::IsTornDown() const {
+  for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+    if (o->tornDown_) return true;
+  }
+  return false;
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -88,9 +95,12 @@ void SceneObject::MarkToSurviveLoads() {
     return;
   }
   Scene& persistent = engine.Scenes().Persistent();
-  if (scene_ == nullptr || scene_ == &persistent) return;
-  persistent.roots_.push_back(scene_->TakeRoot(*this));
+  if (scene_ == nullptr || scene_ == &persistent || tornDown_) return;
+  std::unique_ptr<SceneObject> taken = scene_->TakeRoot(*this);
+  if (!taken) return;
+  persistent.roots_.push_back(std::move(taken));
   scene_ = &persistent;
+  engine.RefreshActivity(*this);  // from a scene still being built it becomes active now
 }
 
 }  // namespace engine

@@ -79,6 +79,8 @@ class SceneObject {
 
   /// Keeps this root object and its subtree alive when another scene is loaded.
   void MarkToSurviveLoads();
+  /// True once its destruction callbacks ran, or its parent's: it only waits to be freed.
+  bool IsTornDown() const;
   /// True once destruction was requested.
   bool IsDestroyPending() const { return destroyPending_; }
 

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/AsyncOperation.h"
 #include "engine/ClassInfo.h"
@@ -68,22 +69,30 @@ RoutineId Scheduler::StartRoutine(Component& owner, Routine routine, std::uint64
 }
 
 void Scheduler::StopRoutine(RoutineId id) {
-  for (RoutineRecord& r : routines_) {
-    if (r.id != id || !r.handle) continue;
-    if (r.running) {
-      r.stopped = true;  // it is on the stack: it ends when it next suspends
-    } else {
-      r.handle.destroy();
-      r.handle = {};
-      routinesEnded_ = true;
-    }
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    if (routines_[i].id == id) Stop(i);
   }
 }
 
 void Scheduler::StopRoutines(const Component& owner) {
-  for (RoutineRecord& r : routines_) {
-    if (r.owner == &owner && r.handle) StopRoutine(r.id);
+  // By index: destroying a frame runs destructors of its locals, which may start or stop routines.
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    if (routines_[i].owner == &owner) Stop(i);
   }
+}
+
+void Scheduler::Stop(std::size_t index) {
+  RoutineRecord& r = routines_[index];
+  if (!r.handle) return;
+  if (r.running) {
+    r.stopped = true;  // it is on the stack: it ends when it next suspends
+    return;
+  }
+  // The record lets go of the handle before the frame is destroyed, so a re-entrant stop finds
+  // nothing left to destroy.
+  const Routine::Handle handle = std::exchange(r.handle, {});
+  routinesEnded_ = true;
+  handle.destroy();
 }
 
 std::size_t Scheduler::RoutineCount() const {
@@ -129,9 +138,9 @@ void Scheduler::Finish(std::size_t index) {
   r.running = false;
   if (!r.handle.done() && !r.stopped) return;
   const std::exception_ptr error = r.handle.promise().error;
-  r.handle.destroy();
-  r.handle = {};
+  const Routine::Handle handle = std::exchange(r.handle, {});
   routinesEnded_ = true;
+  handle.destroy();  // may start routines: `r` is not used past this point
   if (error) std::rethrow_exception(error);
 }
 

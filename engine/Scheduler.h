@@ -59,6 +59,7 @@ class Scheduler {
   };
 
   static bool IsDue(const RoutineWait& wait, const Time& time);
+  void Stop(std::size_t index);
   void Resume(std::size_t index);
   void Finish(std::size_t index);
   void Compact();

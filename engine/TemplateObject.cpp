@@ -32,7 +32,37 @@ std::unique_ptr<SceneObject> TemplateObject::Build(std::vector<std::string>* pro
   return root;
 }
 
-SceneObject& TemplateObject::Instantiate(Engine& engine) const { return engine.Instantiate(Build()); }
+namespace {
+
+// A component whose creation creates its own template would recurse until the stack runs out;
+// past this depth the copy is made empty instead, with a line in the log.
+constexpr int kMaxNesting = 32;
+int nesting = 0;
+
+// Counts the templates being instantiated inside one another while a copy joins the scene.
+class NestingGuard {
+ public:
+  NestingGuard() { ++nesting; }
+  ~NestingGuard() { --nesting; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+std::unique_ptr<SceneObject> BuildGuarded(const TemplateObject& source, Engine& engine) {
+  if (nesting < kMaxNesting) return source.Build();
+  engine.GetLog().Write("Template '" + source.Name() + "' instantiates itself while it is being created; " +
+                        "the copy at depth " + std::to_string(kMaxNesting) + " is left empty");
+  auto empty = std::make_unique<SceneObject>(source.Name());
+  empty->SetActive(false);
+  return empty;
+}
+
+}  // namespace
+
+SceneObject& TemplateObject::Instantiate(Engine& engine) const {
+  NestingGuard guard;
+  return engine.Instantiate(BuildGuarded(*this, engine));
+}
 
 namespace {
 
@@ -46,7 +76,8 @@ void Place(SceneObject& object, Vector3 fromOrigin, Vector3 toOrigin, Quaternion
 }  // namespace
 
 SceneObject& TemplateObject::Instantiate(Engine& engine, Vector3 position, Quaternion rotation) const {
-  std::unique_ptr<SceneObject> root = Build();
+  NestingGuard guard;
+  std::unique_ptr<SceneObject> root = BuildGuarded(*this, engine);
   rotation = rotation.Normalized();
   const Quaternion turn = rotation * root->transform.rotation.Inverse();
   for (const auto& child : root->Children()) Place(*child, root->transform.position, position, turn);

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-void Time::SetTimeScale(float scale) { timeScale_ = (std::isnan(scale) || scale < 0.0f) ? 0.0f : scale; }
+void Time::SetTimeScale(float scale) { timeScale_ = (!std::isfinite(scale) || scale < 0.0f) ? 0.0f : scale; }
 
 void Time::SetFixedDeltaTime(float seconds) {
-  if (seconds > 0.0f && std::isfinite(seconds)) fixedDeltaTime_ = seconds;
+  // Below a tenth of a millisecond the steps owed by one frame would be counted in millions.
+  if (seconds >= 1e-4f && std::isfinite(seconds)) fixedDeltaTime_ = seconds;
 }
 
 void Time::BeginFrame(double realSeconds) {
@@ -23,6 +24,8 @@ void Time::BeginFrame(double realSeconds) {
   gameTime_ += scaled;
   fixedAccumulator_ += scaled;
 }
+
+void Time::DropOwedFixedSteps() { fixedAccumulator_ = 0.0; }
 
 bool Time::NextFixedStep() {
   // A tiny tolerance keeps a frame time that equals the fixed step from losing a step to rounding.

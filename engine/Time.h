@@ -8,7 +8,7 @@ namespace engine {
 /// Frame times, the game clock and the time scale.
 class Time {
  public:
-  /// Multiplier of game time; any value >= 0 (negative and NaN become 0).
+  /// Multiplier of game time; any value >= 0 (negative, infinite and NaN become 0).
   float TimeScale() const { return timeScale_; }
   void SetTimeScale(float scale);
 
@@ -25,7 +25,7 @@ class Time {
   /// Frames begun since start; the first frame is 1.
   std::uint64_t FrameCount() const { return frameCount_; }
 
-  /// Scaled seconds between fixed-step updates.
+  /// Scaled seconds between fixed-step updates; values below 1e-4 are refused.
   float FixedDeltaTime() const { return fixedDeltaTime_; }
   void SetFixedDeltaTime(float seconds);
   /// Longest unscaled frame time the game clock takes in one frame; longer frames are cut to it.
@@ -40,6 +40,8 @@ class Time {
   void BeginFrame(double realSeconds);
   /// Takes the fixed steps owed by the accumulated scaled time, one call at a time; false when none.
   bool NextFixedStep();
+  /// Forgets the fixed steps still owed (the frame loop's cap on steps per frame).
+  void DropOwedFixedSteps();
   /// Marks the end of the fixed steps of this frame.
   void EndFixedSteps() { inFixedStep_ = false; }
 

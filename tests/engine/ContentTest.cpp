@@ -89,6 +89,23 @@ const ClassInfo& Menu::StaticClass() {
   return info;
 }
 
+// Creates its template when it is created, as service objects that make their helpers do.
+class Spawner : public Component {
+  ENGINE_CLASS(Spawner)
+  const TemplateObject* spawn = nullptr;
+
+ protected:
+  void OnCreate() override {
+    if (spawn != nullptr) spawn->Instantiate(Engine::Current());
+  }
+};
+
+const ClassInfo& Spawner::StaticClass() {
+  static const ClassInfo info =
+      ClassBuilder<Spawner>("Spawner", &Component::StaticClass()).Field("spawn", &Spawner::spawn);
+  return info;
+}
+
 // A valid folder: the fault cases each replace one file of it.
 const std::map<std::string, std::string> kValidFolder = {
     {"build.json", R"({ "scenes": ["Menus"] })"},
@@ -130,6 +147,7 @@ class ContentTest : public EngineFixture {
     RegisterEngineClasses(registry);
     registry.Add(Menu::StaticClass());
     registry.Add(Catalogue::StaticClass());
+    registry.Add(Spawner::StaticClass());
   }
   ~ContentTest() override {
     std::error_code ignored;
@@ -387,6 +405,25 @@ TEST_F(ContentTest, AFailingLoadLeavesTheActiveSceneAsItWas) {
       engine.GetLog().Lines(),
       Contains(HasSubstr(Shown("scenes/Level.json") +
                          ": /objects/0/children/599/components/1/fields/level: must not be negative")));
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(ContentTest, ATemplateThatCreatesItselfStopsWithALogLine) {
+  Write("build.json", R"({ "scenes": ["Start"] })");
+  Write("scenes/Start.json", R"({ "objects": [] })");
+  Write(
+      "templates/Loop.json",
+      R"({ "name": "Loop", "object": { "name": "Loop", "components": [ { "class": "Spawner", "fields": { "spawn": "Loop" } } ] } })");
+  Load().FindTemplate("Loop")->Instantiate(engine);
+  EXPECT_EQ(ActiveScene().Roots().size(), 32u)
+      << "31 copies and the empty one at depth 32 that ends the chain";
+  ASSERT_GE(engine.GetLog().Count(), 1u);
+  EXPECT_THAT(engine.GetLog().Lines().back(), HasSubstr("'Loop' instantiates itself"));
 }
 
 }  // namespace

@@ -73,15 +73,14 @@ TEST(DeviceTest, KeyNamesRoundTrip) {
 
 TEST(DeviceTest, OnlyWellFormedAddressesAreSafe) {
   using namespace std::string_view_literals;
-  const std::vector<std::string_view> safe{"https://example.com/path?q=1#top",
-                                           "http://x",
-                                           "mailto:someone@example.com",
-                                           "market://details?id=com.warrior.game",
-                                           "a+b.c-d9:rest",
-                                           "HTTPS://EXAMPLE.COM",
-                                           "https://example.com/with space",
-                                           "https://example.com/caf\xc3\xa9"};
+  const std::vector<std::string_view> safe{
+      "https://example.com/path?q=1#top", "http://x",
+      "mailto:someone@example.com",       "HTTPS://EXAMPLE.COM",
+      "https://example.com/with space",   "https://example.com/caf\xc3\xa9"};
   const std::vector<std::string_view> unsafe{"",
+                                             "file:///etc/passwd",
+                                             "javascript:alert(1)",
+                                             "a+b.c-d9:rest",
                                              "example.com",
                                              ":nothing",
                                              "https:",

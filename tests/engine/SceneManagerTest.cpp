@@ -105,6 +105,7 @@ TEST_F(SceneManagerTest, FailedLoadsLeaveTheActiveSceneAndSayWhy) {
                           "Scene 'Broken' could not be loaded: content/broken.json: bad"));
   EXPECT_FALSE(engine.Scenes().Load("Nowhere"));
   EXPECT_EQ(engine.Scenes().FailureCount(), 3u);
+  EXPECT_EQ(engine.Scenes().BuildFailureCount(), 1u) << "only Broken failed to build";
   EXPECT_EQ(engine.Scenes().LastFailure(), "Scene 'Nowhere' is not in the build order");
 }
 
