@@ -39,6 +39,15 @@ void GameData::CheckContent(std::vector<std::string>& problems) const {
   check("levelCash", levelCash.size());
   check("levelExperience", levelExperience.size());
   check("energyCostOfLevel", energyCostOfLevel.size());
+  const std::pair<const char*, const engine::TemplateObject*> players[] = {
+      {"warriorWithHorse", warriorWithHorse},
+      {"warriorWithoutHorse", warriorWithoutHorse},
+      {"cameraWarriorWithHorse", cameraWarriorWithHorse},
+      {"cameraWarriorWithoutHorse", cameraWarriorWithoutHorse}};
+  for (const auto& [field, made] : players) {
+    if (made == nullptr)
+      problems.push_back(fmt::format("/fields/{}: the level controller needs this template", field));
+  }
   for (std::size_t i = 0; i < horseTemplates.size(); ++i) {
     if (horseTemplates[i] == nullptr)
       problems.push_back(fmt::format("/fields/horseTemplates/{}: a horse template is null", i));

@@ -76,14 +76,19 @@ void LevelLoader::OnFirstFrame() {
 void LevelLoader::CheckContent(std::vector<std::string>& problems) const {
   if (levels.empty()) problems.push_back("/fields/levels: the scene needs at least one level root");
   bool anyHorseLevel = false;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const LevelManager* level = levels[i] != nullptr ? levels[i]->GetComponent<LevelManager>() : nullptr;
-    if (level == nullptr) {
-      problems.push_back("/fields/levels/" + std::to_string(i) + ": is not a level root with a LevelManager");
-    } else if (level->levelType == LevelType::WarriorWithHorse) {
-      anyHorseLevel = true;
+  const auto checkRoots = [&](const char* field, const std::vector<engine::SceneObject*>& roots) {
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+      const LevelManager* level = roots[i] != nullptr ? roots[i]->GetComponent<LevelManager>() : nullptr;
+      if (level == nullptr) {
+        problems.push_back(std::string("/fields/") + field + "/" + std::to_string(i) +
+                           ": is not a level root with a LevelManager");
+      } else if (level->levelType == LevelType::WarriorWithHorse) {
+        anyHorseLevel = true;
+      }
     }
-  }
+  };
+  checkRoots("levels", levels);
+  checkRoots("storyTwoLevels", storyTwoLevels);
   if (testingGame && (levelNumber < 1 || static_cast<std::size_t>(levelNumber) > levels.size())) {
     problems.push_back("/fields/levelNumber: must lie between 1 and the number of level roots");
   }

@@ -49,7 +49,12 @@ void LevelManager::CheckContent(std::vector<std::string>& problems) const {
   if (companionInsPosition != nullptr && companionInsPosition->GetComponent<CompanionIns>() == nullptr) {
     problems.push_back("/fields/companionInsPosition: the companion spawn point carries no CompanionIns");
   }
+  if (haveCutScene && (cutScenePath == nullptr || cutSceneCam == nullptr)) {
+    problems.push_back("/fields/haveCutScene: a level with a cut scene needs cutScenePath and cutSceneCam");
+  }
   if (levelType == LevelType::WarriorWithHorse) {
+    if (horseInsPositions.empty())
+      problems.push_back("/fields/horseInsPositions: a horse level needs a horse spawn point");
     for (std::size_t i = 0; i < horseInsPositions.size(); ++i) {
       if (horseInsPositions[i] == nullptr)
         problems.push_back("/fields/horseInsPositions/" + std::to_string(i) + ": is null");

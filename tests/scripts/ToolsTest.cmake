@@ -90,6 +90,13 @@ expect_contains("show on a missing file" "${err}" "no profile at")
 if(EXISTS "${WORK}/none.db")
   string(APPEND failures "profile show created ${WORK}/none.db\n")
 endif()
+# An empty file is an empty profile, and looking at it writes nothing into it.
+file(WRITE "${WORK}/empty.db" "")
+warrior(0 ARGS profile show --profile "${WORK}/empty.db")
+file(SIZE "${WORK}/empty.db" empty_size)
+if(NOT empty_size EQUAL 0)
+  string(APPEND failures "profile show wrote ${empty_size} bytes into an empty file\n")
+endif()
 
 # --- The command line itself.
 warrior(0 ARGS --version)

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "engine/ClassRegistry.h"
 #include "engine/ContentLibrary.h"
@@ -19,6 +20,8 @@ class CompanionInsTest : public GameFixture {
     std::filesystem::create_directories(folder / "scenes");
     std::ofstream(folder / "build.json") << R"({ "scenes": ["Empty"] })";
     std::ofstream(folder / "scenes" / "Empty.json") << R"({ "objects": [] })";
+    std::ofstream(folder / "templates" / "Spearman.json")
+        << R"({ "name": "Spearman", "object": { "name": "Spearman", "tag": "Companion" } })";
     std::ofstream(folder / "templates" / "Archer.json")
         << R"({ "name": "Archer", "object": { "name": "Companion", "tag": "Companion", "children": [ { "name": "Bow" } ] } })";
     engine::RegisterEngineClasses(registry);
@@ -43,6 +46,18 @@ TEST_F(CompanionInsTest, ASingleTemplateAlwaysGivesThatCompanionAndTheSpawnPoint
   EXPECT_EQ(companion->transform.position, spawn.transform.position);
   EXPECT_NE(companion->FindChild("Bow"), nullptr);
   EXPECT_FALSE(spawn.ActiveSelf());
+}
+
+TEST_F(CompanionInsTest, EachCompanionOfTheListAppearsAndNothingElse) {
+  std::set<std::string> seen;
+  for (int spawn = 0; spawn < 40; ++spawn) {
+    engine::SceneObject& point = ActiveScene().CreateRoot("CompanionSpawn");
+    auto& companionIns = point.AddComponent<CompanionIns>();
+    companionIns.companions = {library.FindTemplate("Archer"), library.FindTemplate("Spearman")};
+    companionIns.InstantiateCompanion();
+    seen.insert(ActiveScene().Roots().back()->Name());
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"Companion", "Spearman"}));
 }
 
 TEST_F(CompanionInsTest, AnEmptyListCreatesNothingButStillHides) {

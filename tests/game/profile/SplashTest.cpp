@@ -154,6 +154,22 @@ TEST_F(SplashTest, ContinuingAgainStartsASecondRoutine) {
   EXPECT_EQ(engine.GetScheduler().RoutineCount(), 0u) << "the second routine ended with its component";
 }
 
+TEST_F(SplashTest, ContinuingEarlyLoadsTheMenuSceneTwice) {
+  int menuLoads = 0;
+  engine.Scenes().Add("Start", engine::SceneFromBuilder([](engine::Scene& scene) {
+                        scene.CreateRoot("Splash").AddComponent<Splash>();
+                      }));
+  engine.Scenes().Add("Menus", engine::SceneFromBuilder([&menuLoads](engine::Scene& scene) {
+                        ++menuLoads;
+                        scene.CreateRoot("menu");
+                      }));
+  ASSERT_TRUE(engine.Launch());
+  engine.FindLive<Splash>()->ContinueLoading();  // dismissed in the first frame: both delays end together
+  Frames(200);
+  EXPECT_EQ(ActiveScene().Name(), "Menus");
+  EXPECT_EQ(menuLoads, 2) << "the second routine's load also arrives";
+}
+
 // A start-up killed at any instant leaves either no first-run block at all or the whole of it.
 TEST(SplashCrashTest, KilledStartUpNeverLeavesAHalfWrittenProfile) {
   const std::filesystem::path folder =
