@@ -111,9 +111,11 @@ Action PrepareUntil(ScriptRunner& runner, const ScriptArgs& args) {
         seconds);
     if (held) return;
     if (missing) throw *missing;
+    // After the game quits no frame runs, so a wait can only fail; say why.
+    const std::string quit = runner.GetEngine().QuitRequested() ? " (the game has quit)" : "";
     throw ScriptError(Kind::Failed, "expected " + condition.text + " within " +
                                         ScriptText::FormatFloat(static_cast<float>(seconds)) + " s, got " +
-                                        last.got);
+                                        last.got + quit);
   };
 }
 

@@ -53,6 +53,8 @@ struct FieldTraits<std::int32_t> {
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  // Any 32-bit value converts safely only to an enumeration with a fixed underlying type.
+  static_assert(!std::is_convertible_v<E, int>, "reflected enumerations are scoped (enum class)");
   static constexpr ValueKind kind = ValueKind::Int;
   static const ClassInfo* RefClass() { return nullptr; }
   static Value To(E v) { return Value(static_cast<std::int32_t>(v)); }

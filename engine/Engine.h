@@ -150,7 +150,6 @@ class Engine {
     double due;
   };
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::string lastStoreError_;
   bool shutDown_ = false;
 };
 

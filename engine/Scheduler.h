@@ -25,7 +25,8 @@ class Scheduler {
   void ScheduleCall(Component& target, const OperationInfo& operation, double due);
   /// Cancels the pending calls of `target` to the operation named `name` (all, when empty).
   void CancelCalls(const Component& target, std::string_view name = {});
-  /// True while `target` has a pending call to the operation named `name`.
+  /// True while `target` has a pending call to the operation named `name` (an empty name matches
+  /// no operation, unlike in CancelCalls).
   bool HasCall(const Component& target, std::string_view name) const;
   /// Runs the calls that are due at `gameTime`, earliest first; calls queued meanwhile wait.
   void RunDueCalls(double gameTime);
