@@ -109,17 +109,9 @@ int RunScript(const StartOptions& start, const std::string& file, double frameSe
     err << e.Report() << '\n';
     return e.Exit();
   }
-  std::unique_ptr<GameApp> game;
-  try {
-    game = std::make_unique<GameApp>(start);
-  } catch (const engine::ContentError& e) {
-    for (const std::string& message : e.Messages()) err << message << '\n';
-    return kExitContent;
-  } catch (const engine::StoreError& e) {
-    err << e.what() << '\n';
-    return kExitStore;
-  }
   int status = kExitOk;
+  const std::unique_ptr<GameApp> game = GameApp::Open(start, nullptr, err, status);
+  if (!game) return status;
   {
     ScriptRunner runner(game->GetEngine(), GameApp::Classes(), out, {frameSeconds, &GameApp::SentAnalytics});
     status = runner.Run(script, err);

@@ -21,9 +21,7 @@
 #include "app/DesktopWorldView.h"
 #include "app/ExitCode.h"
 #include "app/GameApp.h"
-#include "engine/ContentError.h"
 #include "engine/Engine.h"
-#include "engine/StoreError.h"
 
 namespace app {
 
@@ -136,16 +134,9 @@ int RunDesktop(const StartOptions& options, std::ostream& err) { return RunDeskt
 int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::ostream& err) {
   auto ownDevice = std::make_unique<DesktopDevice>();
   DesktopDevice& device = *ownDevice;
-  std::unique_ptr<GameApp> game;
-  try {
-    game = std::make_unique<GameApp>(options, std::move(ownDevice));
-  } catch (const engine::ContentError& e) {
-    for (const std::string& message : e.Messages()) err << message << '\n';
-    return kExitContent;
-  } catch (const engine::StoreError& e) {
-    err << e.what() << '\n';
-    return kExitStore;
-  }
+  int openStatus = kExitOk;
+  const std::unique_ptr<GameApp> game = GameApp::Open(options, std::move(ownDevice), err, openStatus);
+  if (!game) return openStatus;
   engine::Engine& engine = game->GetEngine();
   int sink = 0;
   if (desktop.log) {

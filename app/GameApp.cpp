@@ -1,9 +1,12 @@
 #include "app/GameApp.h"
 
 #include <cstdlib>
+#include <ostream>
 #include <stdexcept>
 
+#include "app/ExitCode.h"
 #include "engine/ClassRegistry.h"
+#include "engine/ContentError.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessDevice.h"
@@ -42,6 +45,20 @@ GameApp::GameApp(const StartOptions& options, std::unique_ptr<engine::Device> de
 }
 
 GameApp::~GameApp() { Shutdown(); }
+
+std::unique_ptr<GameApp> GameApp::Open(const StartOptions& options, std::unique_ptr<engine::Device> device,
+                                       std::ostream& err, int& status) {
+  try {
+    return std::make_unique<GameApp>(options, std::move(device));
+  } catch (const engine::ContentError& e) {
+    for (const std::string& message : e.Messages()) err << message << '\n';
+    status = kExitContent;
+  } catch (const engine::StoreError& e) {
+    err << e.what() << '\n';
+    status = kExitStore;
+  }
+  return nullptr;
+}
 
 std::string GameApp::Shutdown() {
   engine_->Shutdown();

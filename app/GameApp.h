@@ -3,6 +3,7 @@
 // content, the profile and the engine, made in that order and ready to launch.
 
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class GameApp {
   /// engine::ContentError, or engine::StoreError when the profile is not ours, is corrupt or cannot
   /// be found. A null `device` means a headless one.
   explicit GameApp(const StartOptions& options, std::unique_ptr<engine::Device> device = nullptr);
+  /// The same, reporting a content or profile error on `err` instead of throwing: then null, with
+  /// the exit status for it in `status`.
+  static std::unique_ptr<GameApp> Open(const StartOptions& options, std::unique_ptr<engine::Device> device,
+                                       std::ostream& err, int& status);
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();
