@@ -46,6 +46,11 @@ bool Engine::Launch() { return scenes_.LoadNow(0); }
 
 void Engine::Step(double realSeconds) {
   if (shutDown_) return;
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame(inFrame_);
   time_.BeginFrame(realSeconds);
   device_->BeginFrame();
   executor_.RunPending();
@@ -82,10 +87,18 @@ void Engine::Step(double realSeconds) {
   DestroyPending();
   CompactLive();
   store_->Commit();
+  if (shutdownAsked_) {
+    inFrame_ = false;
+    Shutdown();
+  }
 }
 
 void Engine::Shutdown() {
   if (shutDown_) return;
+  if (inFrame_) {
+    shutdownAsked_ = true;  // a callback asked: the objects on the stack must outlive this frame
+    return;
+  }
   scenes_.UnloadAll();
   store_->Commit();
   shutDown_ = true;

@@ -72,8 +72,11 @@ class Engine {
   bool Launch();
   /// Runs one frame that took `realSeconds` of real time.
   void Step(double realSeconds);
-  /// Destroys every scene's objects and commits the store; the engine can no longer step.
+  /// Destroys every scene's objects and commits the store; the engine can no longer step. Asked
+  /// during a frame, it happens at the end of that frame.
   void Shutdown();
+  /// True while Step runs.
+  bool InFrame() const { return inFrame_; }
   /// True once the game asked to quit (through the device) or after Shutdown.
   bool QuitRequested() const { return shutDown_ || device_->QuitRequested(); }
 
@@ -151,6 +154,8 @@ class Engine {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   bool shutDown_ = false;
+  bool inFrame_ = false;
+  bool shutdownAsked_ = false;
 };
 
 }  // namespace engine

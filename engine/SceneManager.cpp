@@ -101,6 +101,8 @@ bool SceneManager::Load(std::string_view name) {
 void SceneManager::ReloadActive() { Load(active_->BuildIndex()); }
 
 bool SceneManager::LoadNow(int buildIndex) {
+  // Inside a frame the objects on the stack must outlive it: the switch waits for its end.
+  if (engine_.InFrame()) return Load(buildIndex);
   std::unique_ptr<PendingLoad> load = Begin(buildIndex);
   if (!load || !Build(*load, true)) return false;
   SwitchTo(*load);

@@ -45,6 +45,7 @@ class SceneManager {
   /// Loads the active scene again, at the end of this frame.
   void ReloadActive();
   /// Builds and activates a scene at once, outside the frame loop: the launch of the first scene.
+  /// Asked during a frame, it is Load: the switch comes at the end of the frame.
   bool LoadNow(int buildIndex);
 
   /// The active scene (an empty unnamed one, index -1, before the first load).

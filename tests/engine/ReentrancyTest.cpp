@@ -127,6 +127,19 @@ TEST_F(ReentrancyTest, AThrowingActionDoesNotRunItsBatchTwice) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(ReentrancyTest, ShutdownAskedByACallbackWaitsForTheEndOfTheFrame) {
+  SceneObject& object = ActiveScene().CreateRoot("o");
+  auto& hooks = object.AddComponent<Hooks>();
+  hooks.onDestroy = [&] { journal.push_back("destroyed"); };
+  engine.Executor().Post([&] {
+    engine.Shutdown();
+    journal.push_back("asked");
+  });
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"asked", "destroyed"}));
+  EXPECT_TRUE(engine.QuitRequested());
+}
+
 TEST_F(ReentrancyTest, AHugeTimeScaleTakesAtMostTheCapOfFixedSteps) {
   int steps = 0;
   engine.onFixedStep.Add([&] { ++steps; });
