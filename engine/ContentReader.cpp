@@ -229,30 +229,30 @@ void ContentReader::ReadStructure(const json& value, const JsonLocation& where, 
   }
   {
     // A reference into the tree's storage: finished before any child is added.
-    ObjectTree::ObjectSpec& spec = tree.At(index);
-    if (const std::string* name = StringMember(value, "name", where, true)) spec.name = *name;
-    if (const std::string* tag = StringMember(value, "tag", where, false)) spec.tag = *tag;
+    ObjectTree::ObjectDesc& desc = tree.At(index);
+    if (const std::string* name = StringMember(value, "name", where, true)) desc.name = *name;
+    if (const std::string* tag = StringMember(value, "tag", where, false)) desc.tag = *tag;
     if (const json* active = Member(value, "active", where, false)) {
       if (active->is_boolean()) {
-        spec.active = active->get<bool>();
+        desc.active = active->get<bool>();
       } else {
         WrongType(*active, JsonLocation(where, "active"), "true or false");
       }
     }
     if (const json* position = Member(value, "position", where, false)) {
-      ReadVector(*position, JsonLocation(where, "position"), spec.position);
+      ReadVector(*position, JsonLocation(where, "position"), desc.position);
     }
     if (const json* rotation = Member(value, "rotation", where, false)) {
       Vector3 euler;
       if (ReadVector(*rotation, JsonLocation(where, "rotation"), euler))
-        spec.rotation = Quaternion::Euler(euler);
+        desc.rotation = Quaternion::Euler(euler);
     }
     if (const json* components = Member(value, "components", where, false)) {
       const JsonLocation at(where, "components");
       if (components->is_array()) {
-        spec.components.resize(components->size());
+        desc.components.resize(components->size());
         for (std::size_t i = 0; i < components->size(); ++i) {
-          ReadComponentClass((*components)[i], JsonLocation(at, i), spec.components[i]);
+          ReadComponentClass((*components)[i], JsonLocation(at, i), desc.components[i]);
         }
       } else {
         WrongType(*components, at, "an array of components");
@@ -276,11 +276,11 @@ void ContentReader::ReadStructure(const json& value, const JsonLocation& where, 
 }
 
 void ContentReader::ReadComponentClass(const json& value, const JsonLocation& where,
-                                       ObjectTree::ComponentSpec& spec) {
+                                       ObjectTree::ComponentDesc& desc) {
   if (!CheckObject(value, where, {"class", "enabled", "fields", "events"})) return;
   if (const json* enabled = Member(value, "enabled", where, false)) {
     if (enabled->is_boolean()) {
-      spec.enabled = enabled->get<bool>();
+      desc.enabled = enabled->get<bool>();
     } else {
       WrongType(*enabled, JsonLocation(where, "enabled"), "true or false");
     }
@@ -300,7 +300,7 @@ void ContentReader::ReadComponentClass(const json& value, const JsonLocation& wh
   } else if (!cls->CanCreate()) {
     Fault(at, Quote(*name) + " is abstract and cannot be created");
   } else {
-    spec.cls = cls;  // only usable classes: the second pass reads the components that have one
+    desc.cls = cls;  // only usable classes: the second pass reads the components that have one
   }
 }
 
@@ -312,15 +312,15 @@ void ContentReader::ReadSettings(const json& value, const JsonLocation& where, O
     const JsonLocation at(where, "components");
     for (std::size_t i = 0; i < components->size(); ++i) {
       const json& component = (*components)[i];
-      ObjectTree::ComponentSpec& spec = tree.At(index).components.at(i);
-      if (spec.cls == nullptr) continue;
+      ObjectTree::ComponentDesc& desc = tree.At(index).components.at(i);
+      if (desc.cls == nullptr) continue;
       const JsonLocation componentAt(at, i);
       if (const auto fields = component.find("fields"); fields != component.end() && fields->is_object()) {
-        ReadFields(*spec.cls, *fields, JsonLocation(componentAt, "fields"), &tree, spec.values,
-                   spec.references);
+        ReadFields(*desc.cls, *fields, JsonLocation(componentAt, "fields"), &tree, desc.values,
+                   desc.references);
       }
       if (const auto events = component.find("events"); events != component.end() && events->is_object()) {
-        ReadEvents(*spec.cls, *events, JsonLocation(componentAt, "events"), tree, spec.bindings);
+        ReadEvents(*desc.cls, *events, JsonLocation(componentAt, "events"), tree, desc.bindings);
       }
     }
   }

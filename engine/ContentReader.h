@@ -69,7 +69,7 @@ class ContentReader {
                     std::size_t& next, int depth);
   const nlohmann::json* Children(const nlohmann::json& object, int depth) const;
   void ReadComponentClass(const nlohmann::json& value, const JsonLocation& where,
-                          ObjectTree::ComponentSpec& spec);
+                          ObjectTree::ComponentDesc& desc);
   void ReadFields(const ClassInfo& cls, const nlohmann::json& fields, const JsonLocation& where,
                   const ObjectTree* tree, std::vector<ObjectTree::Setting>& values,
                   std::vector<ObjectTree::Setting>& references);

@@ -14,17 +14,17 @@ ObjectTree::ObjectTree(std::string rootPointer, bool rootsAreArray)
 
 std::size_t ObjectTree::Add(std::string name, std::size_t parent) {
   const std::size_t index = objects_.size();
-  ObjectSpec& spec = objects_.emplace_back();
-  spec.name = std::move(name);
-  spec.parent = parent;
+  ObjectDesc& desc = objects_.emplace_back();
+  desc.name = std::move(name);
+  desc.parent = parent;
   lastChild_.push_back(kNone);
   std::size_t& last = parent == kNone ? lastRoot_ : lastChild_.at(parent);
   if (last == kNone) {
     (parent == kNone ? firstRoot_ : objects_.at(parent).firstChild) = index;
-    spec.siblingIndex = 0;
+    desc.siblingIndex = 0;
   } else {
     objects_[last].nextSibling = index;
-    spec.siblingIndex = objects_[last].siblingIndex + 1;
+    desc.siblingIndex = objects_[last].siblingIndex + 1;
   }
   last = index;
   if (parent == kNone) ++rootCount_;
@@ -67,13 +67,13 @@ void ObjectTree::Create(std::size_t begin, std::size_t end, std::vector<SceneObj
                         const std::function<SceneObject&(std::unique_ptr<SceneObject>)>& addRoot) const {
   if (made.size() < objects_.size()) made.resize(objects_.size(), nullptr);
   for (std::size_t i = begin; i < end && i < objects_.size(); ++i) {
-    const ObjectSpec& spec = objects_[i];
-    auto object = std::make_unique<SceneObject>(spec.name);
-    object->SetTag(spec.tag);
-    object->SetActive(spec.active);
-    object->transform.position = spec.position;
-    object->transform.rotation = spec.rotation;
-    for (const ComponentSpec& c : spec.components) {
+    const ObjectDesc& desc = objects_[i];
+    auto object = std::make_unique<SceneObject>(desc.name);
+    object->SetTag(desc.tag);
+    object->SetActive(desc.active);
+    object->transform.position = desc.position;
+    object->transform.rotation = desc.rotation;
+    for (const ComponentDesc& c : desc.components) {
       std::unique_ptr<Reflected> instance = c.cls->Create();
       if (dynamic_cast<Component*>(instance.get()) == nullptr) {
         throw std::logic_error("class " + c.cls->Name() + " made something that is not a component");
@@ -83,8 +83,8 @@ void ObjectTree::Create(std::size_t begin, std::size_t end, std::vector<SceneObj
       component->SetEnabled(c.enabled);
       object->AddComponent(std::move(component));
     }
-    SceneObject* parent = spec.parent == kNone ? nullptr : made.at(spec.parent);
-    if (spec.parent != kNone && parent == nullptr) throw std::logic_error("object tree made out of order");
+    SceneObject* parent = desc.parent == kNone ? nullptr : made.at(desc.parent);
+    if (desc.parent != kNone && parent == nullptr) throw std::logic_error("object tree made out of order");
     made[i] = parent != nullptr ? &parent->AddChild(std::move(object)) : &addRoot(std::move(object));
   }
 }
@@ -110,9 +110,9 @@ Value Resolve(const std::vector<SceneObject*>& made, const ObjectTree::Ref& ref,
 
 void ObjectTree::Link(const std::vector<SceneObject*>& made) const {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    const ObjectSpec& spec = objects_[i];
-    for (std::size_t j = 0; j < spec.components.size(); ++j) {
-      const ComponentSpec& c = spec.components[j];
+    const ObjectDesc& desc = objects_[i];
+    for (std::size_t j = 0; j < desc.components.size(); ++j) {
+      const ComponentDesc& c = desc.components[j];
       if (c.references.empty() && c.bindings.empty()) continue;
       Component& component = *ComponentAt(made, {i, j});
       for (const Setting& s : c.references) {

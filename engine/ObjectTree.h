@@ -53,7 +53,7 @@ class ObjectTree {
     Ref objectArgument;  // an operation taking a scene object: the argument's object
   };
 
-  struct ComponentSpec {
+  struct ComponentDesc {
     const ClassInfo* cls = nullptr;
     bool enabled = true;
     std::vector<Setting> values;      // set while objects are made
@@ -61,13 +61,13 @@ class ObjectTree {
     std::vector<Binding> bindings;
   };
 
-  struct ObjectSpec {
+  struct ObjectDesc {
     std::string name;
     std::string tag = "Untagged";
     bool active = true;
     Vector3 position;
     Quaternion rotation = Quaternion::Identity();
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentDesc> components;
     std::size_t parent = kNone;
     std::size_t siblingIndex = 0;  // place among its parent's children, or among the roots
     std::size_t firstChild = kNone;
@@ -81,8 +81,8 @@ class ObjectTree {
   /// Appends an object as the last child of `parent` (kNone: as the last root); returns its index.
   std::size_t Add(std::string name, std::size_t parent);
   /// The object at `index`, which must be below Size().
-  ObjectSpec& At(std::size_t index) { return objects_.at(index); }
-  const ObjectSpec& At(std::size_t index) const { return objects_.at(index); }
+  ObjectDesc& At(std::size_t index) { return objects_.at(index); }
+  const ObjectDesc& At(std::size_t index) const { return objects_.at(index); }
   /// Number of objects, all depths.
   std::size_t Size() const { return objects_.size(); }
   /// The object at `path`, names joined by '/' starting at a root; the first of equal names wins at
@@ -103,7 +103,7 @@ class ObjectTree {
   std::vector<std::string> CheckContent(const std::vector<SceneObject*>& made) const;
 
  private:
-  std::vector<ObjectSpec> objects_;
+  std::vector<ObjectDesc> objects_;
   std::vector<std::size_t> lastChild_;  // per object, for appending children in order
   std::size_t firstRoot_ = kNone;
   std::size_t lastRoot_ = kNone;
