@@ -62,6 +62,8 @@ std::vector<ScriptLine::Word> Script::SplitLine(std::string_view line) {
 }
 
 Script Script::Parse(std::string_view text) {
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Script script;
   int number = 0;
   std::size_t start = 0;

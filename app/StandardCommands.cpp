@@ -206,7 +206,8 @@ Action PrepareCall(ScriptRunner& runner, const ScriptArgs& args) {
   if (op.argument == engine::ValueKind::None) {
     args.RequireCount(1, 1);
   } else if (args.Count() < 2) {
-    args.Fail(op.name + " takes a " + std::string(engine::KindName(op.argument)));
+    const std::string kind(engine::KindName(op.argument));
+    args.Fail(op.name + (kind.find_first_of("aeiou") == 0 ? " takes an " : " takes a ") + kind);
   }
   // An object argument is a path, looked up when the line runs; other arguments are checked now.
   const bool objectArgument = op.argument == engine::ValueKind::Object;

@@ -67,6 +67,10 @@ TEST(ScriptParseTest, KeepsLineNumbersAndSkipsBlankLines) {
   EXPECT_EQ(script.Lines()[0].number, 3);
   EXPECT_EQ(script.Lines()[0].words, (std::vector<Word>{Plain("frames"), Plain("1")}));
   EXPECT_EQ(script.Lines()[1].number, 5);
+
+  const Script marked = Script::Parse("\xEF\xBB\xBF" "frames 1\n");
+  ASSERT_EQ(marked.Lines().size(), 1u);
+  EXPECT_EQ(marked.Lines()[0].words[0], Plain("frames")) << "a byte-order mark is no part of the first word";
 }
 
 TEST(ScriptParseTest, ReportsTheLineOfTheFault) {
