@@ -147,75 +147,85 @@ void ContentLibrary::LoadBuildOrder(std::vector<std::string>& messages) {
   }
 }
 
-void ContentLibrary::LoadTemplates(std::vector<Pending>& pending, std::vector<std::string>& messages) {
-  const fs::path folder = folder_ / "templates";
+template <class Read>
+void ContentLibrary::ReadFolder(std::string_view subfolder, std::initializer_list<std::string_view> keys,
+                                std::vector<Pending>& pending, std::vector<std::string>& messages,
+                                Read read) {
+  const fs::path folder = folder_ / subfolder;
   for (const fs::path& path : JsonFiles(folder, Display(folder), messages)) {
     Pending p{Display(path), {}, nullptr, nullptr};
     auto document = ContentReader::ParseFile(path, p.file, messages);
     if (!document) continue;
     ContentReader reader(p.file, *this, messages);
-    const JsonLocation root;
-    if (!reader.CheckObject(*document, root, {"name", "object"})) continue;
-    const std::string* name = reader.StringMember(*document, "name", root, true);
-    const json* object = reader.Member(*document, "object", root, true);
-    if (name == nullptr || object == nullptr) continue;
-    if (name->empty()) {
-      reader.Fault(JsonLocation(root, "name"), "empty name");
-    } else if (const TemplateObject* other = FindTemplate(*name)) {
-      reader.Fault(JsonLocation(root, "name"),
-                   "another template is named " + ContentReader::Quote(*name) + " (" + other->File() + ")");
-    } else {
-      auto made = std::make_unique<TemplateObject>(*name, p.file);
-      p.templateObject = made.get();
-      templates_.emplace(*name, std::move(made));
+    if (!reader.CheckObject(*document, JsonLocation(), keys)) continue;
+    if (read(p, *document, reader)) {
       p.document = std::move(*document);
       pending.push_back(std::move(p));
     }
   }
 }
 
+void ContentLibrary::LoadTemplates(std::vector<Pending>& pending, std::vector<std::string>& messages) {
+  ReadFolder("templates", {"name", "object"}, pending, messages,
+             [this](Pending& p, json& document, ContentReader& reader) {
+               const JsonLocation root;
+               const std::string* name = reader.StringMember(document, "name", root, true);
+               const json* object = reader.Member(document, "object", root, true);
+               if (name == nullptr || object == nullptr) return false;
+               if (name->empty()) {
+                 reader.Fault(JsonLocation(root, "name"), "empty name");
+                 return false;
+               }
+               if (const TemplateObject* other = FindTemplate(*name)) {
+                 reader.Fault(
+                     JsonLocation(root, "name"),
+                     "another template is named " + ContentReader::Quote(*name) + " (" + other->File() + ")");
+                 return false;
+               }
+               auto made = std::make_unique<TemplateObject>(*name, p.file);
+               p.templateObject = made.get();
+               templates_.emplace(*name, std::move(made));
+               return true;
+             });
+}
+
 void ContentLibrary::LoadAssets(std::vector<Pending>& pending, std::vector<std::string>& messages) {
-  const fs::path folder = folder_ / "assets";
-  for (const fs::path& path : JsonFiles(folder, Display(folder), messages)) {
-    Pending p{Display(path), {}, nullptr, nullptr};
-    auto document = ContentReader::ParseFile(path, p.file, messages);
-    if (!document) continue;
-    ContentReader reader(p.file, *this, messages);
-    const JsonLocation root;
-    if (!reader.CheckObject(*document, root, {"class", "name", "fields"})) continue;
-    const std::string* className = reader.StringMember(*document, "class", root, true);
-    const std::string* name = reader.StringMember(*document, "name", root, true);
-    if (className == nullptr || name == nullptr) continue;
-    const JsonLocation classAt(root, "class");
-    const ClassInfo* cls = registry_->Find(*className);
-    if (cls == nullptr) {
-      reader.Fault(classAt, "unknown class " + ContentReader::Quote(*className));
-      continue;
-    }
-    if (!cls->IsA(DataAsset::StaticClass())) {
-      reader.Fault(classAt, ContentReader::Quote(*className) + " is not a data asset class");
-      continue;
-    }
-    if (name->empty()) {
-      reader.Fault(JsonLocation(root, "name"), "empty name");
-      continue;
-    }
-    if (FindAsset(*name) != nullptr) {
-      reader.Fault(JsonLocation(root, "name"), "another asset is named " + ContentReader::Quote(*name));
-      continue;
-    }
-    std::unique_ptr<Reflected> instance = cls->Create();
-    if (dynamic_cast<DataAsset*>(instance.get()) == nullptr) {
-      reader.Fault(classAt, ContentReader::Quote(*className) + " is abstract and cannot be created");
-      continue;
-    }
-    std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(instance.release()));
-    asset->SetAssetName(*name);
-    p.asset = asset.get();
-    assets_.emplace(*name, std::move(asset));
-    p.document = std::move(*document);
-    pending.push_back(std::move(p));
-  }
+  ReadFolder(
+      "assets", {"class", "name", "fields"}, pending, messages,
+      [this](Pending& p, json& document, ContentReader& reader) {
+        const JsonLocation root;
+        const std::string* className = reader.StringMember(document, "class", root, true);
+        const std::string* name = reader.StringMember(document, "name", root, true);
+        if (className == nullptr || name == nullptr) return false;
+        const JsonLocation classAt(root, "class");
+        const ClassInfo* cls = registry_->Find(*className);
+        if (cls == nullptr) {
+          reader.Fault(classAt, "unknown class " + ContentReader::Quote(*className));
+          return false;
+        }
+        if (!cls->IsA(DataAsset::StaticClass())) {
+          reader.Fault(classAt, ContentReader::Quote(*className) + " is not a data asset class");
+          return false;
+        }
+        if (name->empty()) {
+          reader.Fault(JsonLocation(root, "name"), "empty name");
+          return false;
+        }
+        if (FindAsset(*name) != nullptr) {
+          reader.Fault(JsonLocation(root, "name"), "another asset is named " + ContentReader::Quote(*name));
+          return false;
+        }
+        std::unique_ptr<Reflected> instance = cls->Create();
+        if (dynamic_cast<DataAsset*>(instance.get()) == nullptr) {
+          reader.Fault(classAt, ContentReader::Quote(*className) + " is abstract and cannot be created");
+          return false;
+        }
+        std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(instance.release()));
+        asset->SetAssetName(*name);
+        p.asset = asset.get();
+        assets_.emplace(*name, std::move(asset));
+        return true;
+      });
 }
 
 std::vector<std::string> ContentLibrary::Validate(const fs::path& folder, const ClassRegistry& registry) {

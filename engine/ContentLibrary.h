@@ -10,6 +10,7 @@
 // as the components; their fields may name templates and other assets, never scene objects.
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,11 @@ class ContentLibrary {
   void LoadBuildOrder(std::vector<std::string>& messages);
   void LoadTemplates(std::vector<Pending>& pending, std::vector<std::string>& messages);
   void LoadAssets(std::vector<Pending>& pending, std::vector<std::string>& messages);
+  // Reads every JSON file of `subfolder` whose top level is an object with no other keys than
+  // `keys`; `read` checks the rest and answers whether the file joins `pending`.
+  template <class Read>
+  void ReadFolder(std::string_view subfolder, std::initializer_list<std::string_view> keys,
+                  std::vector<Pending>& pending, std::vector<std::string>& messages, Read read);
   std::string Display(const std::filesystem::path& path) const;
 
   std::filesystem::path folder_;

@@ -28,18 +28,7 @@ function(warrior STATUS)
   set(err "${stderr}" PARENT_SCOPE)
 endfunction()
 
-macro(expect_equal WHAT ACTUAL EXPECTED)
-  if(NOT "${ACTUAL}" STREQUAL "${EXPECTED}")
-    string(APPEND failures "${WHAT}:\n--- got\n${ACTUAL}--- expected\n${EXPECTED}\n")
-  endif()
-endmacro()
-
-macro(expect_contains WHAT ACTUAL TEXT)
-  string(FIND "${ACTUAL}" "${TEXT}" at)
-  if(at EQUAL -1)
-    string(APPEND failures "${WHAT}: lacks '${TEXT}' in:\n${ACTUAL}\n")
-  endif()
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/../Expect.cmake)
 
 # --- validate
 warrior(0 ARGS validate --content content)

@@ -34,12 +34,7 @@ function(expect_run STATUS)
   set(err "${stderr}" PARENT_SCOPE)
 endfunction()
 
-macro(expect_contains WHAT ACTUAL TEXT)
-  string(FIND "${ACTUAL}" "${TEXT}" at)
-  if(at EQUAL -1)
-    string(APPEND failures "${WHAT}: lacks '${TEXT}' in:\n${ACTUAL}\n")
-  endif()
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/../Expect.cmake)
 
 macro(expect_one_line WHAT)
   string(STRIP "${err}" message)
