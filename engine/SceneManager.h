@@ -58,8 +58,6 @@ class SceneManager {
   std::uint64_t BuildFailureCount() const { return buildFailures_; }
   /// Why the latest failed load failed, as its log line says; empty before any failure.
   const std::string& LastFailure() const { return lastFailure_; }
-  /// True while any load is in progress or a switch is waiting.
-  bool Busy() const { return !loads_.empty(); }
 
   /// End-of-frame work: performs at most one waiting switch, then advances the other loads.
   void EndOfFrame();

@@ -81,8 +81,6 @@ class SceneObject {
   void MarkToSurviveLoads();
   /// True once its destruction callbacks ran, or its parent's: it only waits to be freed.
   bool IsTornDown() const;
-  /// True once destruction was requested.
-  bool IsDestroyPending() const { return destroyPending_; }
 
  private:
   friend class Engine;
