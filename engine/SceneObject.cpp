@@ -7,8 +7,10 @@ namespace engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-// Components go before children so that a component's destructor can still see its subtree.
+// Components go before children so that a component's destructor can still see its subtree. Handles
+// expire first: nothing may reach an object that is being freed.
 SceneObject::~SceneObject() {
+  alive_.reset();
   components_.clear();
   children_.clear();
 }
@@ -24,6 +26,11 @@ bool SceneObject::IsTornDown() const {
     if (o->tornDown_) return true;
   }
   return false;
+}
+
+std::weak_ptr<const void> SceneObject::Liveness() const {
+  if (!alive_) alive_ = std::make_shared<const bool>(true);
+  return alive_;
 }
 
 void SceneObject::SetActive(bool active) {

@@ -81,6 +81,9 @@ class SceneObject {
   void MarkToSurviveLoads();
   /// True once its destruction callbacks ran, or its parent's: it only waits to be freed.
   bool IsTornDown() const;
+  /// A token that expires when this object is freed, for holders of references to it that may
+  /// outlive it (see ObjectHandle).
+  std::weak_ptr<const void> Liveness() const;
 
  private:
   friend class Engine;
@@ -95,6 +98,7 @@ class SceneObject {
   bool destroyPending_ = false;  // in the engine's list of destructions at the end of this frame
   bool destroyDelayed_ = false;  // in the engine's list of delayed destructions
   bool tornDown_ = false;        // its destruction callbacks ran; it only waits to be freed
+  mutable std::shared_ptr<const bool> alive_;  // made on the first call to Liveness
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // set on roots only; children ask their root
   std::vector<std::unique_ptr<SceneObject>> children_;
