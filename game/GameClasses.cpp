@@ -7,6 +7,9 @@
 #include "game/level/GameData.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
+#include "game/menus/InfoDialoge.h"
+#include "game/menus/SenstivitySettings.h"
+#include "game/menus/Settings.h"
 #include "game/profile/EnergyBar.h"
 #include "game/profile/PlayServices.h"
 #include "game/profile/Splash.h"
@@ -28,6 +31,10 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &LevelLoader::StaticClass(),
            &CompanionIns::StaticClass(),
            &EnvPatchLoader::StaticClass(),
+           // menus/
+           &Settings::StaticClass(),
+           &SenstivitySettings::StaticClass(),
+           &InfoDialoge::StaticClass(),
        }) {
     registry.Add(*cls);
   }
