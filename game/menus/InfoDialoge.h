@@ -30,7 +30,8 @@ class InfoDialoge : public engine::Component {
   /// Shows `msg` and remembers `extraObj` as the one extra panel, replacing the earlier one.
   void ShowInformation(std::string msg, engine::SceneObject* extraObj);
   /// Shows `msg` and remembers `extraObjs` as the list of further panels, replacing the earlier
-  /// list. The dialog keeps its own list: the caller's is neither held nor emptied.
+  /// list. The dialog keeps its own list: the caller's is neither held nor emptied. (A braced list
+  /// of one, `{panel}`, picks the one-panel form.)
   void ShowInformation(std::string msg, const std::vector<engine::SceneObject*>& extraObjs);
   /// The OK button: hides the dialog and every remembered panel, forgets them, and lets a start-up
   /// component of the running scene continue loading.
