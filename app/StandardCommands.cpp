@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/AdCommands.h"
 #include "app/CommandTable.h"
 #include "app/ProfileListing.h"
 #include "app/ScriptArgs.h"
@@ -331,6 +332,7 @@ void AddStandardCommands(CommandTable& table) {
   table.Add("dump", {"dump", false, PrepareDump});
   table.Add("prefs", {"prefs", false, PreparePrefs});
   table.Add("log", {"log", false, PrepareLog});
+  AddAdCommands(table);
 }
 
 }  // namespace app

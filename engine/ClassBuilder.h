@@ -12,9 +12,11 @@
 //
 // Fields may be bool, int32_t, enumerations, float, std::string, Vector3, SceneObject*, pointers to
 // components, const TemplateObject*, const pointers to data assets, and std::vector of any of
-// these. Operations take no argument or one int, float, bool, string or SceneObject*, and return
-// nothing, a scalar, or a Routine (which is then started on the component).
+// these; bool, int32_t and float fields may also be std::atomic (values another thread writes). Operations
+// take no argument or one int, float, bool, string or SceneObject*, and return nothing, a scalar, or a
+// Routine (which is then started on the component).
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +72,14 @@ struct FieldTraits<float> {
     if (const auto* i = std::get_if<std::int32_t>(&v.data)) return static_cast<float>(*i);
     return v.Or<float>(0.0f);
   }
+};
+
+template <class V>
+struct FieldTraits<std::atomic<V>> {
+  static constexpr ValueKind kind = FieldTraits<V>::kind;
+  static const ClassInfo* RefClass() { return nullptr; }
+  static Value To(const std::atomic<V>& v) { return FieldTraits<V>::To(v.load()); }
+  static V From(const Value& v) { return FieldTraits<V>::From(v); }
 };
 
 template <>

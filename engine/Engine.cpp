@@ -53,7 +53,9 @@ void Engine::Step(double realSeconds) {
   } inFrame(inFrame_);
   time_.BeginFrame(realSeconds);
   device_->BeginFrame();
+  log_.TakeHandedLines();
   executor_.RunPending();
+  onFrameBegin.Raise();
   RunFirstFrames();
 
   // Phases iterate the live list by index up to its size at the start: components enabled during a

@@ -2,7 +2,8 @@
 // The engine: owns the services, the scenes and the frame loop.
 //
 // One frame (Step), in order:
-//   1. actions handed over from other threads; queued key presses become this frame's;
+//   1. log lines and actions handed over from other threads; queued key presses become this
+//      frame's; onFrameBegin, where services outside the scenes advance;
 //   2. pending first-frame calls (OnFirstFrame), including those of components enabled by them;
 //   3. the fixed steps owed by the accumulated scaled time, each followed by trigger entries;
 //   4. frame updates (OnUpdate);
@@ -100,6 +101,9 @@ class Engine {
 
   /// Raised after each fixed step, before trigger entries: where physics advances.
   Event<> onFixedStep;
+  /// Raised at the start of each frame, after the handed-over actions and before first frames:
+  /// where services that live outside the scenes (the kits' networks) advance their own clocks.
+  Event<> onFrameBegin;
 
   // --- Counters, for tests and benchmarks
   /// Components receiving frame callbacks now.

@@ -6,6 +6,11 @@
 namespace engine {
 
 void Log::Write(std::string line) {
+  if (std::this_thread::get_id() != owner) {
+    const std::lock_guard lock(handedMutex);
+    handed.push_back(std::move(line));
+    return;
+  }
   lines.push_back(std::move(line));
   if (sinks.empty()) {
     return;
@@ -31,6 +36,16 @@ void Log::Write(std::string line) {
       sinks[i].sink(written);
     }
   }
+}
+
+void Log::TakeHandedLines() {
+  {
+    const std::lock_guard lock(handedMutex);
+    if (handed.empty()) return;
+    taking.swap(handed);
+  }
+  for (std::string& line : taking) Write(std::move(line));
+  taking.clear();
 }
 
 int Log::AddSink(Sink sink) {

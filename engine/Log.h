@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -11,13 +13,17 @@ namespace engine {
 /// The application's log. Every line stays in memory so tests and the headless runner can read it
 /// back; a reader that wants only new lines keeps its own index into Lines(). Sinks see each line
 /// as it is written (a console, a file).
-/// Main-thread only: nothing here is locked.
+/// Main-thread only, except Write: a line written on another thread waits in a locked hand-over
+/// list until the frame loop takes it (TakeHandedLines), so readers and sinks stay single-threaded.
 class Log {
  public:
   using Sink = std::function<void(std::string_view)>;
 
-  /// Stores `line` and passes it to every sink, in the order they were added.
+  /// Stores `line` and passes it to every sink, in the order they were added; from another thread
+  /// than the one that made the log, it is handed over instead.
   void Write(std::string line);
+  /// Writes the lines handed over from other threads, in the order they came; owner thread only.
+  void TakeHandedLines();
   /// Every line written since the last Clear(), oldest first.
   const std::vector<std::string>& Lines() const { return lines; }
   /// Lines().size().
@@ -46,6 +52,11 @@ class Log {
   std::vector<Attached> addedWhileDispatching;
   int nextSinkId = 1;
   int dispatchDepth = 0;
+
+  const std::thread::id owner = std::this_thread::get_id();
+  std::mutex handedMutex;
+  std::vector<std::string> handed;  // written on other threads, under handedMutex
+  std::vector<std::string> taking;  // kept to reuse its storage
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/ClassRegistry.h"
 #include "game/GameSettings.h"
+#include "game/ads/AdSettings.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/CompanionIns.h"
 #include "game/level/EnvPatchLoader.h"
 #include "game/level/GameData.h"
@@ -25,6 +27,9 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &Splash::StaticClass(),
            &PlayServices::StaticClass(),
            &EnergyBar::StaticClass(),
+           // ads/
+           &AdSettings::StaticClass(),
+           &AdsManager::StaticClass(),
            // level/
            &GameData::StaticClass(),
            &LevelManager::StaticClass(),

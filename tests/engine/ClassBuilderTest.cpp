@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "EngineFixture.h"
 #include "engine/ClassBuilder.h"
 #include "engine/Image.h"
@@ -23,6 +25,8 @@ class Sample : public Component {
   Image* picture = nullptr;
   std::vector<std::int32_t> numbers;
   std::vector<SceneObject*> marks;
+  std::atomic<bool> shared{false};
+  std::atomic<std::int32_t> sharedCount{0};
 
   std::string last;
   void Reset() { last = "reset"; }
@@ -46,6 +50,8 @@ const ClassInfo& Sample::StaticClass() {
                                     .Field("picture", &Sample::picture)
                                     .Field("numbers", &Sample::numbers)
                                     .Field("marks", &Sample::marks)
+                                    .Field("shared", &Sample::shared)
+                                    .Field("sharedCount", &Sample::sharedCount)
                                     .Operation("Reset", &Sample::Reset)
                                     .Operation("Add", &Sample::Add)
                                     .Operation("Scale", &Sample::Scale)
@@ -79,6 +85,8 @@ TEST_F(ClassBuilderTest, FieldsRoundTripThroughTheTable) {
       {"target", ValueKind::Object, Value(&object)},
       {"picture", ValueKind::Component, Value(static_cast<Component*>(&image))},
       {"numbers", ValueKind::Array, Value(ValueArray{Value(std::int32_t{4}), Value(std::int32_t{5})})},
+      {"shared", ValueKind::Bool, Value(true)},
+      {"sharedCount", ValueKind::Int, Value(std::int32_t{9})},
   };
   for (const auto& c : cases) {
     const FieldInfo* field = cls.FindField(c.field);
@@ -89,6 +97,8 @@ TEST_F(ClassBuilderTest, FieldsRoundTripThroughTheTable) {
   }
   EXPECT_EQ(sample.mode, Mode::On);
   EXPECT_EQ(sample.picture, &image);
+  EXPECT_TRUE(sample.shared.load());
+  EXPECT_EQ(sample.sharedCount.load(), 9);
   EXPECT_EQ(cls.FindField("picture")->refClass, &Image::StaticClass());
   EXPECT_EQ(cls.FindField("marks")->element, ValueKind::Object);
   EXPECT_EQ(cls.FindField("nothing"), nullptr);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -72,6 +73,23 @@ TEST(LogTest, ThrowingSinkLeavesTheLogUsable) {
   log.Write("b");
   EXPECT_EQ(seen, (Lines{"b"}));
   EXPECT_EQ(log.Lines(), (Lines{"a", "b"}));
+}
+
+TEST(LogTest, LinesFromOtherThreadsWaitForTheOwnerToTakeThem) {
+  Log log;
+  std::vector<std::string> seen;
+  log.AddSink([&](std::string_view line) { seen.emplace_back(line); });
+  log.Write("main");
+  std::thread([&] {
+    log.Write("worker 1");
+    log.Write("worker 2");
+  }).join();
+  EXPECT_EQ(log.Lines(), Lines{"main"});
+  log.TakeHandedLines();
+  EXPECT_EQ(log.Lines(), (Lines{"main", "worker 1", "worker 2"}));
+  EXPECT_EQ(seen, log.Lines());
+  log.TakeHandedLines();
+  EXPECT_EQ(log.Count(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "kit/PrimaryInterstitialAd.h"
+
+#include <utility>
+
+namespace kit {
+
+PrimaryInterstitialAd::PrimaryInterstitialAd(PrimaryAdNetwork& network, std::string adUnitId)
+    : PrimaryFullScreenAd(network, std::move(adUnitId), AdFormat::Interstitial) {}
+
+}  // namespace kit

@@ -1,0 +1,10 @@
+#include "kit/PrimaryRewardedAd.h"
+
+#include <utility>
+
+namespace kit {
+
+PrimaryRewardedAd::PrimaryRewardedAd(PrimaryAdNetwork& network, std::string adUnitId)
+    : PrimaryFullScreenAd(network, std::move(adUnitId), AdFormat::Rewarded) {}
+
+}  // namespace kit
