@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build everything and run the whole test suite: the optimised build first, then the same
 # tests under the address and undefined-behaviour sanitizers (the window test runs in the first
-# build only: the system's GL drivers are not built for the sanitizers).
-# `--quick` runs the optimised build alone; `--thread` adds the thread-sanitizer build.
+# build only: the system's GL drivers are not built for the sanitizers), then the tests of code
+# that runs on more than one thread under the thread sanitizer.
+# `--quick` runs the optimised build alone; `--thread` runs every test under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,4 +35,9 @@ if [ "$quick" -eq 0 ]; then
 fi
 if [ "$thread" -eq 1 ]; then
   run tsan -E '^window\.'
+elif [ "$quick" -eq 0 ]; then
+  echo "== tsan (tests of code on several threads)"
+  cmake --preset tsan >/dev/null
+  cmake --build --preset tsan --target engine_tests kit_tests game_tests
+  ctest --preset tsan -R 'Thread|Worker'
 fi

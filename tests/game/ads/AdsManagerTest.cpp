@@ -1,0 +1,400 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Scheduler.h"
+#include "game/GameFixture.h"
+#include "game/ads/AdSettings.h"
+#include "game/ads/AdsManager.h"
+#include "kit/AdSimulation.h"
+#include "kit/MediationAdNetwork.h"
+#include "kit/PrimaryAdNetwork.h"
+#include "kit/PrimaryBannerView.h"
+#include "kit/PrimaryInterstitialAd.h"
+#include "kit/PrimaryRewardedAd.h"
+#include "kit/PrimaryRewardedInterstitialAd.h"
+
+namespace game::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+constexpr const char* kSdkKey =
+    "Zq7-Rk2_Lm9xWv4Tn8Hb3Jc6Df1Gs5Pa0Ye7Ui2Oo9Kl4Mn8Bv3Cx6Za1Sd5Fg0Hj7Kl2Qw9Er4Ty8Ui3Op6As1D";
+
+// The ad service on its own root, started, with the simulation at its defaults.
+class AdsManagerTest : public GameFixture {
+ protected:
+  AdsManagerTest() {
+    kit::AdSimulation::Reset();
+    settings.secondSdkKey = kSdkKey;
+    settings.secondBannerAdUnitId = "0123456789abcdef";
+    settings.secondInterstitialAdUnitId = "fedcba9876543210";
+    settings.secondRewardedAdUnitId = "00112233445566ff";
+    settings.testDeviceId = "0123456789ABCDEF";
+    settings.requestKeyword = "warriors";
+  }
+  ~AdsManagerTest() override { kit::AdSimulation::Reset(); }
+
+  // A new service object, as the start-up creates it; its first frame runs in the next frame.
+  AdsManager& Create() {
+    auto tree = std::make_unique<engine::SceneObject>("AdsManager");
+    auto& ads = tree->AddComponent<AdsManager>();
+    ads.androidBannerId = "banner";
+    ads.androidInterstitialId = "interstitial";
+    ads.androidRewardInterstitialId = "rewarded-interstitial";
+    ads.androidRewardVideoId = "rewarded";
+    ads.settings = &settings;
+    engine.Instantiate(std::move(tree));
+    return ads;
+  }
+  AdsManager& Start() {
+    AdsManager& ads = Create();
+    Frames(1);
+    return ads;
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame))); }
+  kit::AdSimulation& Sim() { return kit::AdSimulation::Get(); }
+  const std::vector<std::string>& Lines() { return engine.GetLog().Lines(); }
+  long Count(const std::string& line) { return std::count(Lines().begin(), Lines().end(), line); }
+
+  AdSettings settings;
+};
+
+TEST_F(AdsManagerTest, StartsBothNetworksAndKeepsAnAdLoadingOnEach) {
+  AdsManager& ads = Start();
+  ASSERT_EQ(AdsManager::instance, &ads);
+  kit::MediationAdNetwork& second = *ads.MediationNetwork();
+  kit::PrimaryAdNetwork& primary = *ads.PrimaryNetwork();
+  EXPECT_TRUE(second.IsInitialized());
+  EXPECT_EQ(second.UserId(), "fedcba9876543210");
+  EXPECT_EQ(ads.applovin_RewardAd, "00112233445566ff");
+  EXPECT_TRUE(second.IsBannerCreated("0123456789abcdef"));
+  EXPECT_FALSE(second.IsBannerShowing("0123456789abcdef"));
+  EXPECT_EQ(second.BannerBackgroundColor("0123456789abcdef").a, 0.0f);
+  EXPECT_TRUE(primary.IOSAppPauseOnBackground());
+  EXPECT_EQ(primary.GetRequestConfiguration().tagForChildDirectedTreatment,
+            kit::TagForChildDirectedTreatment::Unspecified);
+  EXPECT_THAT(primary.GetRequestConfiguration().testDeviceIds, ElementsAre("SIMULATOR", "0123456789ABCDEF"));
+
+  Seconds(1.0);
+  EXPECT_TRUE(ads.isAdapterReady);
+  EXPECT_THAT(Lines(),
+              ElementsAre("Adapter: PrimaryNetworkAdapter is initialized.",
+                          "Adapter: PartnerNetworkAdapter is initialized.", "Initialization complete",
+                          "Requesting Interstitial Ad", "Requesting Rewarded Ad"));
+  EXPECT_TRUE(ads.isApploinRewardedAvailable());
+  EXPECT_TRUE(ads.IsApplovinInterstitalAvailble());
+  ASSERT_NE(ads.interstitialAd, nullptr);
+  EXPECT_TRUE(ads.interstitialAd->IsLoaded());
+  ASSERT_NE(ads.rewardedAd, nullptr);
+  EXPECT_TRUE(ads.rewardedAd->IsLoaded());
+  EXPECT_EQ(ads.bannerView, nullptr) << "banners come only when a screen asks";
+  EXPECT_EQ(ads.rewardedInterstitialAd, nullptr);
+  ASSERT_EQ(primary.Requests().size(), 2u);
+  for (const kit::AdRequest& request : primary.Requests())
+    EXPECT_THAT(request.keywords, ElementsAre("warriors"));
+  for (const std::string& line : Lines()) EXPECT_EQ(line.find(kSdkKey), std::string::npos);
+}
+
+TEST_F(AdsManagerTest, TheLastAdapterWalkedDecidesReadiness) {
+  using kit::AdapterState;
+  const struct {
+    std::vector<kit::AdapterStatus> adapters;
+    bool ready;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{{"A", AdapterState::Ready}, {"B", AdapterState::NotReady}},
+       false,
+       {"Adapter: A is initialized.", "Adapter: B not ready."}},
+      {{{"A", AdapterState::NotReady}, {"B", AdapterState::Ready}},
+       true,
+       {"Adapter: A not ready.", "Adapter: B is initialized."}},
+      {{}, false, {}},
+  };
+  Sim().primaryInitialization = kit::InitializationReport::Never;
+  AdsManager& ads = Start();
+  for (const auto& c : cases) {
+    engine.GetLog().Clear();
+    ads.isAdapterReady = false;
+    ads.HandleInitCompleteAction(kit::InitializationStatus{c.adapters});
+    EXPECT_EQ(ads.isAdapterReady, c.ready) << c.lines.size();
+    EXPECT_EQ(Lines(), c.lines);
+  }
+}
+
+TEST_F(AdsManagerTest, ALaterCopyRemovesItselfAndLeavesTheFirstAsItWas) {
+  AdsManager& first = Start();
+  Seconds(1.0);
+  first.mainMenu = true;
+  first.retryAttempt = 3;
+  const kit::PrimaryInterstitialAd* interstitial = first.interstitialAd.get();
+  const std::size_t lines = Lines().size();
+
+  Create();
+  Frames(3);
+  EXPECT_EQ(AdsManager::instance, &first);
+  int services = 0;
+  engine.ForEachObject(
+      [&](engine::SceneObject& object) { services += object.GetComponent<AdsManager>() ? 1 : 0; });
+  EXPECT_EQ(services, 1);
+  EXPECT_TRUE(first.isAdapterReady);
+  EXPECT_TRUE(first.mainMenu);
+  EXPECT_EQ(first.retryAttempt, 3);
+  EXPECT_EQ(first.interstitialAd.get(), interstitial);
+  EXPECT_TRUE(first.interstitialAd->IsLoaded());
+  EXPECT_EQ(Lines().size(), lines) << "the copy started nothing";
+}
+
+TEST_F(AdsManagerTest, FailedMediationLoadsBackOffWithoutEnd) {
+  Sim().SetFill(kit::AdNetworkId::Second, kit::AdFormat::Interstitial, false);
+  Sim().loadSeconds = 0.0;
+  AdsManager& ads = Start();
+  // Each failure comes one frame after its load; the next load waits out the back-off.
+  std::vector<double> failedAt;
+  const auto runUntilFailures = [&](std::size_t n) {
+    for (int frame = 0; frame < 20000 && failedAt.size() < n; ++frame) {
+      const std::int32_t before = ads.retryAttempt;
+      Frames(1);
+      if (ads.retryAttempt != before && ads.retryAttempt != 0)
+        failedAt.push_back(engine.GetTime().GameTime());
+    }
+  };
+  runUntilFailures(8);
+  ASSERT_EQ(failedAt.size(), 8u);
+  EXPECT_EQ(ads.retryAttempt, 8);
+  const double expected[] = {2, 4, 8, 16, 32, 64, 64};
+  for (std::size_t i = 0; i < 7; ++i)
+    EXPECT_NEAR(failedAt[i + 1] - failedAt[i], expected[i], 2.5 * kFrame) << i;
+  EXPECT_EQ(ads.retryAttemptReward, 0) << "the counters are independent";
+
+  // A success resets the count: the next failure waits 2 s again.
+  Sim().SetFill(kit::AdNetworkId::Second, true);
+  Seconds(65.0);
+  EXPECT_EQ(ads.retryAttempt, 0);
+  ASSERT_TRUE(ads.IsApplovinInterstitalAvailble());
+  Sim().SetFill(kit::AdNetworkId::Second, false);
+  ads.ShowApplovinInterstial();  // hidden after a second, which loads again and fails
+  failedAt.clear();
+  runUntilFailures(2);
+  ASSERT_EQ(failedAt.size(), 2u);
+  EXPECT_NEAR(failedAt[1] - failedAt[0], 2.0, 2.5 * kFrame);
+}
+
+TEST_F(AdsManagerTest, EveryInterstitialShowRequestReplacesItTwoSecondsLater) {
+  AdsManager& ads = Start();
+  Seconds(1.0);
+  const std::size_t requests = ads.PrimaryNetwork()->Requests().size();
+  ads.ShowInterstitialAd();
+  Seconds(0.5);
+  ads.ShowInterstitialAd();  // the first is on screen: not loaded any more
+  EXPECT_EQ(Count("Interstitial ad is not ready yet"), 1);
+  EXPECT_EQ(Count("Requesting Interstitial Ad"), 1);
+
+  Seconds(1.6);
+  EXPECT_EQ(Count("Requesting Interstitial Ad"), 2);
+  EXPECT_FALSE(ads.interstitialAd->IsLoaded()) << "a new one, still loading";
+  Seconds(0.5);
+  EXPECT_EQ(Count("Requesting Interstitial Ad"), 3);
+  EXPECT_EQ(ads.PrimaryNetwork()->Requests().size(), requests + 2);
+  EXPECT_FALSE(ads.interstitialAd->IsLoaded()) << "the second replacement took the first's place";
+  Seconds(0.5);
+  EXPECT_TRUE(ads.interstitialAd->IsLoaded());
+}
+
+TEST_F(AdsManagerTest, RequestsThatCannotShowLeaveThePurposeAndReloadLater) {
+  Sim().primaryInitialization = kit::InitializationReport::Never;
+  Sim().SetFill(kit::AdNetworkId::Second, false);
+  AdsManager& ads = Start();
+  Seconds(1.0);
+  ads.admobRewardPurpose = 3;
+  ads.ShowRewardedAd(4);
+  ads.ShowInterstitialAd();
+  ads.ShowRewardedInterstitialAd(1);
+  EXPECT_THAT(Lines(), ElementsAre("Rewarded ad is not ready yet", "Interstitial ad is not ready yet",
+                                   "Rewarded ad is not ready yet."));
+  EXPECT_FALSE(ads.isApploinRewardedAvailable());
+  ads.ShowApplovinRewardedAd(5);
+  ads.ShowApplovinInterstial();
+  EXPECT_EQ(Lines().size(), 3u) << "the mediation network shows nothing and says nothing";
+  EXPECT_EQ(ads.admobRewardPurpose, 3);
+
+  Seconds(2.1);
+  EXPECT_THAT(Lines(), Contains("Requesting Rewarded Ad"));
+  EXPECT_THAT(Lines(), Contains("Requesting Interstitial Ad"));
+  EXPECT_THAT(Lines(), Contains("Requesting Rewarded Interstitial Ad"));
+  EXPECT_FALSE(ads.isAdapterReady);
+  EXPECT_FALSE(ads.mainMenu || ads.doubleReward || ads.skipLevel);
+}
+
+TEST_F(AdsManagerTest, ThePurposeSwitchSetsTheFlagOfItsCodeOnly) {
+  const struct {
+    std::int32_t code;
+    std::atomic<bool> AdsManager::*flag;
+  } cases[] = {
+      {1, &AdsManager::mainMenu},
+      {2, &AdsManager::characterSelection},
+      {3, &AdsManager::levelSelect},
+      {4, &AdsManager::skipLevel},
+      {5, &AdsManager::doubleReward},
+      {6, &AdsManager::RevivePlayer},
+      {0, nullptr},
+      {7, nullptr},
+      {-1, nullptr},
+  };
+  for (const auto& c : cases) {
+    AdsManager ads;
+    ads.admobRewardPurpose = c.code;
+    ads.OnUserEarnedReward();
+    for (const auto& other : cases) {
+      if (other.flag != nullptr) {
+        EXPECT_EQ((ads.*other.flag).load(), other.flag == c.flag) << c.code;
+      }
+    }
+  }
+}
+
+TEST_F(AdsManagerTest, APrimaryVideoPaysWhenWatchedThroughEvenAfterItsReplacement) {
+  AdsManager& ads = Start();
+  Seconds(1.0);
+  Sim().viewer = kit::ViewerAction::Close;
+  ads.ShowRewardedAd(3);
+  Seconds(3.0);
+  EXPECT_FALSE(ads.levelSelect) << "closed early, the primary network pays nothing";
+
+  Sim().viewer = kit::ViewerAction::Watch;
+  Sim().viewSeconds = 3.0;
+  ASSERT_TRUE(ads.rewardedAd->IsLoaded());
+  const kit::PrimaryRewardedAd* shown = ads.rewardedAd;
+  ads.ShowRewardedAd(3);
+  Seconds(2.5);
+  EXPECT_NE(ads.rewardedAd, shown) << "replaced while it plays";
+  EXPECT_FALSE(ads.levelSelect);
+  Seconds(1.0);
+  EXPECT_TRUE(ads.levelSelect);
+}
+
+TEST_F(AdsManagerTest, AMediationVideoPaysOnceFromTheMomentItAppears) {
+  AdsManager& ads = Start();
+  Seconds(1.0);
+  Sim().viewer = kit::ViewerAction::Close;
+  ads.ShowApplovinRewardedAd(4);
+  EXPECT_EQ(ads.admobRewardPurpose, 4);
+  Frames(1);
+  EXPECT_TRUE(ads.skipLevel) << "set on display, before the user closed it";
+  ads.skipLevel = false;
+  Seconds(1.0);
+  EXPECT_FALSE(ads.skipLevel);
+  EXPECT_EQ(Count("Rewarded ad is hidden. Pre-load the next ad"), 1);
+  EXPECT_EQ(Count("Ad revenue paid. Use this callback to track user revenue."), 1);
+
+  Sim().viewer = kit::ViewerAction::Watch;
+  Seconds(0.5);
+  ads.ShowApplovinRewardedAd(5);
+  Frames(1);
+  EXPECT_TRUE(ads.doubleReward);
+  ads.doubleReward = false;  // the level controller pays and clears it
+  Seconds(1.0);
+  EXPECT_EQ(
+      Count(".....................................................The rewarded ad displayed and the user "
+            "should receive the reward."),
+      1);
+  EXPECT_FALSE(ads.doubleReward) << "the reward at the end must not pay a second time";
+}
+
+TEST_F(AdsManagerTest, RewardedInterstitialsLoadOnlyAfterAShowRequest) {
+  AdsManager& ads = Start();
+  Seconds(1.0);
+  EXPECT_FALSE(ads.IsRewardedinterstitalAvailble());
+  ads.ShowRewardedInterstitialAd(5);
+  Seconds(2.5);
+  EXPECT_THAT(Lines(), Contains("RewardedInterstitialAd loaded."));
+  ASSERT_TRUE(ads.IsRewardedinterstitalAvailble());
+
+  ads.ShowRewardedInterstitialAd(5);
+  Seconds(1.5);
+  EXPECT_THAT(Lines(), Contains("Rewarded Interstitial presented."));
+  EXPECT_THAT(Lines(), Contains("User Rewarded: 1"));
+  EXPECT_THAT(Lines(), Contains("Rewarded Interstitial dismissed."));
+  EXPECT_TRUE(ads.doubleReward);
+  EXPECT_EQ(ads.admobRewardPurpose, 5);
+  EXPECT_FALSE(ads.IsRewardedinterstitalAvailble());
+
+  Sim().SetFill(kit::AdNetworkId::Primary, kit::AdFormat::RewardedInterstitial, false);
+  Seconds(1.0);
+  EXPECT_THAT(Lines(), Contains("RewardedInterstitialAd load failed, error: No fill."));
+  EXPECT_FALSE(ads.IsRewardedinterstitalAvailble());
+}
+
+TEST_F(AdsManagerTest, BannersComeAndGo) {
+  AdsManager& ads = Start();
+  ads.DestroyBannerAd();
+  EXPECT_EQ(ads.bannerView, nullptr);
+  ads.RequestBannerAd();
+  ASSERT_NE(ads.bannerView, nullptr);
+  EXPECT_EQ(ads.bannerView->Position(), kit::AdPosition::TopRight);
+  EXPECT_FALSE(ads.bannerView->IsVisible());
+  Seconds(0.5);
+  EXPECT_TRUE(ads.bannerView->IsVisible());
+  const kit::PrimaryBannerView* first = ads.bannerView.get();
+  ads.RequestBannerAd();
+  EXPECT_NE(ads.bannerView.get(), first);
+  EXPECT_EQ(Count("Requesting Banner Ad"), 2);
+  ads.DestroyBannerAd();
+  ads.DestroyBannerAd();
+  EXPECT_EQ(ads.bannerView, nullptr);
+
+  const std::string& unit = ads.applovin_bannerAd;
+  ads.RequestApplovinBannerAd();
+  EXPECT_TRUE(ads.MediationNetwork()->IsBannerShowing(unit));
+  ads.DestroyApplovinBannerAd();
+  EXPECT_FALSE(ads.MediationNetwork()->IsBannerShowing(unit));
+  EXPECT_TRUE(ads.MediationNetwork()->IsBannerCreated(unit));
+  ads.RequestApplovinBannerAd();
+  EXPECT_TRUE(ads.MediationNetwork()->IsBannerShowing(unit));
+}
+
+// Run under the thread sanitizer: the primary network calls back on its own thread while the main
+// thread reads the flags, as a screen polling them does.
+TEST_F(AdsManagerTest, PrimaryCallbacksOnAnotherThreadSetTheFlags) {
+  Sim().primaryCallbacks = kit::CallbackThread::Worker;
+  AdsManager& ads = Create();
+  std::mutex mutex;
+  std::vector<std::thread::id> rewardThreads;
+  ads.OnUserEarnedRewardEvent.Add([&] {
+    const std::lock_guard lock(mutex);
+    rewardThreads.push_back(std::this_thread::get_id());
+  });
+  // The other thread runs when the system lets it: frames go on, unhurried, until it has.
+  const auto frameUntil = [&](const auto& done) {
+    for (int i = 0; i < 5000 && !done(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+  };
+  ASSERT_TRUE(frameUntil([&] { return Count("Initialization complete") == 1; }));
+  EXPECT_TRUE(ads.isAdapterReady);
+  Seconds(1.0);
+  ASSERT_NE(ads.rewardedAd, nullptr);
+  ASSERT_TRUE(ads.rewardedAd->IsLoaded());
+
+  ads.ShowRewardedAd(1);
+  ASSERT_TRUE(frameUntil([&] { return ads.mainMenu.load(); }));
+  ads.PrimaryNetwork()->DrainCallbacks();
+  const std::lock_guard lock(mutex);
+  ASSERT_EQ(rewardThreads.size(), 1u);
+  EXPECT_NE(rewardThreads[0], std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace game::testing
