@@ -15,6 +15,7 @@
 #include "app/ScriptText.h"
 #include "app/ValueText.h"
 #include "engine/ClassInfo.h"
+#include "engine/ClassRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -171,6 +172,32 @@ void AddLogForm(ConditionTable& table) {
              }});
 }
 
+// Components of a class (subclasses included) on the objects of the running scenes, active or not.
+void AddCountForm(ConditionTable& table) {
+  const std::string usage = "count CLASS == N (or !=, <, <=, >, >=)";
+  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "count"); },
+             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               Need(w, at, 4, usage);
+               const engine::ClassInfo* cls = runner.Classes().Find(w[at + 1].text);
+               if (cls == nullptr) {
+                 throw ScriptError(Kind::Malformed, "unknown class " + ScriptText::Word(w[at + 1].text));
+               }
+               const Expectation want = Expectation::Parse({Reading::Shape::Number, false, {}, false},
+                                                           AnyOp(w, at + 2, usage), w[at + 3]);
+               at += 4;
+               return Condition{{}, [&runner, cls, want] {
+                                  std::int32_t count = 0;
+                                  runner.GetEngine().ForEachObject([&](engine::SceneObject& object) {
+                                    for (const auto& component : object.Components()) {
+                                      if (component->GetClass().IsA(*cls)) ++count;
+                                    }
+                                  });
+                                  const Reading counted = Reading::Int(count);
+                                  return Condition::Result{want.Holds(counted), Spell(counted)};
+                                }};
+             }});
+}
+
 void AddPlayedForm(ConditionTable& table) {
   const std::string usage = "played CLIP";
   table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "played"); },
@@ -302,6 +329,7 @@ void AddStandardConditions(ConditionTable& table) {
   AddPrefForm(table);
   AddTimeScaleForm(table);
   AddLogForm(table);
+  AddCountForm(table);
   AddPlayedForm(table);
   AddAnalyticsForm(table);
   AddPathForms(table);
