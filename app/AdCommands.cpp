@@ -14,10 +14,14 @@ namespace {
 using Action = ScriptCommand::Action;
 using kit::AdSimulation;
 
+// One form a line, as `run --help` lists the commands.
 constexpr const char* kUsage =
-    "ads primary init now|never|later, ads primary adapters [NAME=ready|notready ...], "
-    "ads primary|second fill on|off [banner|interstitial|rewarded|rewardedinterstitial], "
-    "ads user watch|close|fail, ads thread main|worker, ads latency SECONDS";
+    "ads primary init now|never|later\n"
+    "  ads primary adapters [NAME=ready|notready ...]\n"
+    "  ads primary|second fill on|off [banner|interstitial|rewarded|rewardedinterstitial]\n"
+    "  ads user watch|close|fail\n"
+    "  ads thread main|worker\n"
+    "  ads latency SECONDS";
 
 kit::AdFormat FormatNamed(const std::string& name) {
   if (name == "banner") return kit::AdFormat::Banner;
