@@ -149,38 +149,45 @@ Action PrepareLoad(ScriptRunner& runner, const ScriptArgs& args) {
 
 // --- Input
 
+// The widget of class W at `path`, as the player can reach it: a hidden or locked widget cannot be
+// used by the player, so a scenario must not use it either.
+template <class W>
+W& RequireReachable(ScriptRunner& runner, const std::string& path, const char* verb) {
+  auto& widget = RequireWidget<W>(runner, path);
+  if (!widget.Object().ActiveInHierarchy()) {
+    throw ScriptError(Kind::Failed, "expected " + path + " active to " + verb + " it, got inactive");
+  }
+  if (!widget.interactable) {
+    throw ScriptError(Kind::Failed, "expected " + path + " interactable to " + verb + " it, got locked");
+  }
+  return widget;
+}
+
 Action PrepareTap(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(1, 1);
-  return [&runner, path = args.Text(0)] {
-    auto& button = RequireWidget<engine::Button>(runner, path);
-    // The player cannot reach a hidden or locked button, so a scenario must not either.
-    if (!button.Object().ActiveInHierarchy()) {
-      throw ScriptError(Kind::Failed, "expected " + path + " active to tap it, got inactive");
-    }
-    if (!button.interactable) {
-      throw ScriptError(Kind::Failed, "expected " + path + " interactable to tap it, got locked");
-    }
-    button.Click();
-  };
+  return [&runner, path = args.Text(0)] { RequireReachable<engine::Button>(runner, path, "tap").Click(); };
 }
 
 Action PrepareToggle(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(2, 2);
   const bool on = args.Choice(1, {"on", "off"}) == "on";
-  return [&runner, path = args.Text(0), on] { RequireWidget<engine::Toggle>(runner, path).SetIsOn(on); };
+  return [&runner, path = args.Text(0), on] {
+    RequireReachable<engine::Toggle>(runner, path, "toggle").SetIsOn(on);
+  };
 }
 
 Action PrepareSlide(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(2, 2);
   const float value = args.Float(1);
-  return
-      [&runner, path = args.Text(0), value] { RequireWidget<engine::Slider>(runner, path).SetValue(value); };
+  return [&runner, path = args.Text(0), value] {
+    RequireReachable<engine::Slider>(runner, path, "slide").SetValue(value);
+  };
 }
 
 Action PrepareType(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(2, 2);
   return [&runner, path = args.Text(0), text = args.Text(1)] {
-    RequireWidget<engine::TextInput>(runner, path).SetText(text);
+    RequireReachable<engine::TextInput>(runner, path, "type into").SetText(text);
   };
 }
 

@@ -8,8 +8,9 @@ namespace engine {
 class SceneObject;
 
 /// Refers to a scene object without owning it, for holders that keep an object of another owner
-/// (a panel handed to a dialog). Get() turns null once the object's destruction callbacks have run,
-/// and stays null after it is freed, so a holder never reaches a dead object.
+/// (a panel handed to a dialog). Get() turns null as soon as the object's teardown starts (before
+/// its destruction callbacks run) and stays null after it is freed, so a holder never reaches a
+/// dead object.
 class ObjectHandle {
  public:
   ObjectHandle() = default;

@@ -1,7 +1,9 @@
 #pragma once
 // The information dialog: one message with an OK button that can take other panels down with it.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,9 +32,12 @@ class InfoDialoge : public engine::Component {
   /// Shows `msg` and remembers `extraObj` as the one extra panel, replacing the earlier one.
   void ShowInformation(std::string msg, engine::SceneObject* extraObj);
   /// Shows `msg` and remembers `extraObjs` as the list of further panels, replacing the earlier
-  /// list. The dialog keeps its own list: the caller's is neither held nor emptied. (A braced list
-  /// of one, `{panel}`, picks the one-panel form.)
+  /// list. The dialog keeps its own list: the caller's is neither held nor emptied.
   void ShowInformation(std::string msg, const std::vector<engine::SceneObject*>& extraObjs);
+  /// The list form for a braced list, so that `{panel}` is a list of one, not the one-panel form.
+  void ShowInformation(std::string msg, std::initializer_list<engine::SceneObject*> extraObjs) {
+    ShowInformation(std::move(msg), std::vector<engine::SceneObject*>(extraObjs));
+  }
   /// The OK button: hides the dialog and every remembered panel, forgets them, and lets a start-up
   /// component of the running scene continue loading.
   void HideDialoges();

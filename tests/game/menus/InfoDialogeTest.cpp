@@ -71,7 +71,7 @@ TEST_F(InfoDialogeTest, LaterCallsReplaceOnlyWhatTheyPass) {
   engine::SceneObject* single = Panel("single");
   engine::SceneObject* listed = Panel("listed");
   dialog->ShowInformation("1", firstSingle);
-  dialog->ShowInformation("2", std::vector<engine::SceneObject*>{firstListed});
+  dialog->ShowInformation("2", {firstListed});  // a braced list of one is a list
   dialog->ShowInformation("3", single);
   dialog->ShowInformation("4", std::vector<engine::SceneObject*>{listed});
   dialog->HideDialoges();
