@@ -53,9 +53,11 @@ void Engine::Step(double realSeconds) {
   } inFrame(inFrame_);
   time_.BeginFrame(realSeconds);
   device_->BeginFrame();
+  // Outside services go first: what their threads handed over until now then reaches the log and
+  // the executor in this frame.
+  onFrameBegin.Raise();
   log_.TakeHandedLines();
   executor_.RunPending();
-  onFrameBegin.Raise();
   RunFirstFrames();
 
   // Phases iterate the live list by index up to its size at the start: components enabled during a

@@ -2,8 +2,8 @@
 // The engine: owns the services, the scenes and the frame loop.
 //
 // One frame (Step), in order:
-//   1. log lines and actions handed over from other threads; queued key presses become this
-//      frame's; onFrameBegin, where services outside the scenes advance;
+//   1. queued key presses become this frame's; onFrameBegin, where services outside the scenes
+//      advance; log lines and actions handed over from other threads;
 //   2. pending first-frame calls (OnFirstFrame), including those of components enabled by them;
 //   3. the fixed steps owed by the accumulated scaled time, each followed by trigger entries;
 //   4. frame updates (OnUpdate);
@@ -101,8 +101,8 @@ class Engine {
 
   /// Raised after each fixed step, before trigger entries: where physics advances.
   Event<> onFixedStep;
-  /// Raised at the start of each frame, after the handed-over actions and before first frames:
-  /// where services that live outside the scenes (the kits' networks) advance their own clocks.
+  /// Raised at the start of each frame, before the handed-over log lines and actions: where
+  /// services that live outside the scenes (the kits' networks) advance their own clocks.
   Event<> onFrameBegin;
 
   // --- Counters, for tests and benchmarks

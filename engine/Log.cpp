@@ -9,8 +9,10 @@ void Log::Write(std::string line) {
   if (std::this_thread::get_id() != owner) {
     const std::lock_guard lock(handedMutex);
     handed.push_back(std::move(line));
+    anyHanded.store(true, std::memory_order_release);
     return;
   }
+  if (anyHanded.load(std::memory_order_acquire)) TakeHandedLines();
   lines.push_back(std::move(line));
   if (sinks.empty()) {
     return;
@@ -39,13 +41,14 @@ void Log::Write(std::string line) {
 }
 
 void Log::TakeHandedLines() {
+  if (!anyHanded.load(std::memory_order_acquire)) return;
+  std::vector<std::string> taking;
   {
     const std::lock_guard lock(handedMutex);
-    if (handed.empty()) return;
     taking.swap(handed);
+    anyHanded.store(false, std::memory_order_relaxed);
   }
   for (std::string& line : taking) Write(std::move(line));
-  taking.clear();
 }
 
 int Log::AddSink(Sink sink) {

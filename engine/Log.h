@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -20,7 +21,8 @@ class Log {
   using Sink = std::function<void(std::string_view)>;
 
   /// Stores `line` and passes it to every sink, in the order they were added; from another thread
-  /// than the one that made the log, it is handed over instead.
+  /// than the one that made the log, it is handed over instead. Lines handed over earlier are
+  /// written first, so each thread's lines keep their order relative to what it caused.
   void Write(std::string line);
   /// Writes the lines handed over from other threads, in the order they came; owner thread only.
   void TakeHandedLines();
@@ -55,8 +57,8 @@ class Log {
 
   const std::thread::id owner = std::this_thread::get_id();
   std::mutex handedMutex;
-  std::vector<std::string> handed;  // written on other threads, under handedMutex
-  std::vector<std::string> taking;  // kept to reuse its storage
+  std::vector<std::string> handed;     // written on other threads, under handedMutex
+  std::atomic<bool> anyHanded{false};  // lets the owner's writes skip the lock when there are none
 };
 
 }  // namespace engine

@@ -57,6 +57,8 @@ void PrimaryAdNetwork::Hand(const void* owner, std::function<void()> callback) {
 
 void PrimaryAdNetwork::Advance() {
   if (stopped_) return;
+  // What the last frame handed over is done before this frame delivers more.
+  worker_.Drain();
   const double now = engine_.GetTime().RealTime();
   if (initRequested_ && !initDelivered_) {
     const AdSimulation& sim = Simulation();

@@ -5,8 +5,9 @@
 // A simulation: results come after the latency of AdSimulation, on the engine's real-time clock,
 // and follow its fill and viewer settings. Callbacks are delivered at the start of the frame in
 // which they fall due, on the main thread or, when the settings say so, on the network's own
-// thread, as the real network may. Ad objects keep their state on the main thread; only their
-// callbacks move.
+// thread, as the real network may. That thread runs them while the frame goes on, and the next
+// frame begins only once it has finished them, so a run stays reproducible frame by frame. Ad
+// objects keep their state on the main thread; only their callbacks move.
 
 #include <cstdint>
 #include <functional>

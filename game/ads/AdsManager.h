@@ -11,6 +11,9 @@
 // flags and `admobRewardPurpose` are atomics, log lines from there reach the log at the next frame,
 // and the six public events are raised under one lock so no two threads raise them at once.
 // Everything else (loads, shows, the rewarded interstitial's follow-ups) runs on the main thread.
+// A listener of the public events may run on the network's thread, under that lock: it must not
+// replace or destroy the service's ads (that waits for the network's thread), only record or hand
+// work to the frame loop.
 
 #include <atomic>
 #include <cstdint>

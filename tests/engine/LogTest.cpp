@@ -90,6 +90,11 @@ TEST(LogTest, LinesFromOtherThreadsWaitForTheOwnerToTakeThem) {
   EXPECT_EQ(seen, log.Lines());
   log.TakeHandedLines();
   EXPECT_EQ(log.Count(), 3u);
+
+  // A line the owner writes comes after what other threads handed over before it.
+  std::thread([&] { log.Write("worker 3"); }).join();
+  log.Write("main again");
+  EXPECT_EQ(log.Lines(), (Lines{"main", "worker 1", "worker 2", "worker 3", "main again"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -29,11 +30,11 @@ using ::testing::ElementsAre;
 using ::testing::Not;
 
 constexpr const char* kSdkKey =
-    "Zq7-Rk2_Lm9xWv4Tn8Hb3Jc6Df1Gs5Pa0Ye7Ui2Oo9Kl4Mn8Bv3Cx6Za1Sd5Fg0Hj7Kl2Qw9Er4Ty8Ui3Op6As1D";
+    "Zq7-Rk2_Lm9xWv4Tn8Hb3Jc6Df1Gs5Pa0Ye7Ui2Oo9Kl4Mn8Bv3Cx6Za1Sd5Fg0Hj7Kl2Qw9Er4Ty8Ui3Op6A";
 
 // The ad service on its own root, started, with the simulation at its defaults.
 class AdsManagerTest : public GameFixture {
- protected:
+ public:
   AdsManagerTest() {
     kit::AdSimulation::Reset();
     settings.secondSdkKey = kSdkKey;
@@ -62,6 +63,17 @@ class AdsManagerTest : public GameFixture {
     Frames(1);
     return ads;
   }
+  // Frames as the fixture runs them, and then a wait for what was handed to the primary network's
+  // own thread, so a test reads the same outcome whichever thread the network calls back on.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine.Step(kFrame);
+      if (AdsManager::instance != nullptr && AdsManager::instance->PrimaryNetwork() != nullptr) {
+        AdsManager::instance->PrimaryNetwork()->DrainCallbacks();
+      }
+      engine.GetLog().TakeHandedLines();
+    }
+  }
   void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame))); }
   kit::AdSimulation& Sim() { return kit::AdSimulation::Get(); }
   const std::vector<std::string>& Lines() { return engine.GetLog().Lines(); }
@@ -70,7 +82,21 @@ class AdsManagerTest : public GameFixture {
   AdSettings settings;
 };
 
-TEST_F(AdsManagerTest, StartsBothNetworksAndKeepsAnAdLoadingOnEach) {
+// The cases that must hold on either thread the primary network may call back on.
+class AdsManagerThreadTest : public AdsManagerTest,
+                             public ::testing::WithParamInterface<kit::CallbackThread> {
+ public:
+  AdsManagerThreadTest() { Sim().primaryCallbacks = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, AdsManagerThreadTest,
+                         ::testing::Values(kit::CallbackThread::Main, kit::CallbackThread::Worker),
+                         [](const ::testing::TestParamInfo<kit::CallbackThread>& param) {
+                           return param.param == kit::CallbackThread::Main ? "OnMainThread"
+                                                                           : "OnWorkerThread";
+                         });
+
+TEST_P(AdsManagerThreadTest, StartsBothNetworksAndKeepsAnAdLoadingOnEach) {
   AdsManager& ads = Start();
   ASSERT_EQ(AdsManager::instance, &ads);
   kit::MediationAdNetwork& second = *ads.MediationNetwork();
@@ -104,6 +130,55 @@ TEST_F(AdsManagerTest, StartsBothNetworksAndKeepsAnAdLoadingOnEach) {
   for (const kit::AdRequest& request : primary.Requests())
     EXPECT_THAT(request.keywords, ElementsAre("warriors"));
   for (const std::string& line : Lines()) EXPECT_EQ(line.find(kSdkKey), std::string::npos);
+}
+
+TEST_P(AdsManagerThreadTest, PrimaryCallbacksRaiseTheirEvents) {
+  AdsManager& ads = Create();
+  // Listeners go on before the network starts: from then on it may raise them on its own thread.
+  using Counts = std::array<int, 6>;  // loaded, failed to load, opening, failed to show, reward, closed
+  std::array<std::atomic<int>, 6> raised{};
+  engine::Event<>* events[] = {&ads.OnAdLoadedEvent,         &ads.OnAdFailedToLoadEvent,
+                               &ads.OnAdOpeningEvent,        &ads.OnAdFailedToShowEvent,
+                               &ads.OnUserEarnedRewardEvent, &ads.OnAdClosedEvent};
+  for (std::size_t i = 0; i < 6; ++i) events[i]->Add([&raised, i] { ++raised[i]; });
+  const auto take = [&] {
+    Counts counts;
+    for (std::size_t i = 0; i < 6; ++i) counts[i] = raised[i].exchange(0);
+    return counts;
+  };
+  Frames(1);
+  Seconds(1.0);
+  EXPECT_EQ(take(), (Counts{2, 0, 0, 0, 0, 0})) << "the first interstitial and rewarded video";
+
+  using Ask = void (*)(AdsManager&);
+  const Ask interstitial = [](AdsManager& a) { a.ShowInterstitialAd(); };
+  const Ask video = [](AdsManager& a) { a.ShowRewardedAd(2); };
+  const Ask banner = [](AdsManager& a) { a.RequestBannerAd(); };
+  using kit::ViewerAction;
+  const struct {
+    const char* name;
+    ViewerAction viewer;
+    bool bannerFills;
+    Ask ask;
+    Counts expected;
+  } cases[] = {
+      {"interstitial watched", ViewerAction::Watch, true, interstitial, {0, 0, 1, 0, 0, 1}},
+      {"interstitial failing", ViewerAction::FailToShow, true, interstitial, {0, 0, 0, 0, 0, 0}},
+      {"video watched", ViewerAction::Watch, true, video, {0, 0, 1, 0, 1, 1}},
+      {"video closed", ViewerAction::Close, true, video, {0, 0, 1, 0, 0, 1}},
+      {"video failing", ViewerAction::FailToShow, true, video, {0, 0, 0, 1, 0, 0}},
+      {"banner", ViewerAction::Watch, true, banner, {1, 0, 0, 0, 0, 0}},
+      {"banner without fill", ViewerAction::Watch, false, banner, {0, 1, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    Sim().viewer = c.viewer;
+    Sim().SetFill(kit::AdNetworkId::Primary, kit::AdFormat::Banner, c.bannerFills);
+    c.ask(ads);
+    Seconds(1.5);
+    EXPECT_EQ(take(), c.expected) << c.name;
+    Seconds(1.5);  // the replacement asked 2 s after a show has loaded
+    take();
+  }
 }
 
 TEST_F(AdsManagerTest, TheLastAdapterWalkedDecidesReadiness) {
@@ -155,39 +230,67 @@ TEST_F(AdsManagerTest, ALaterCopyRemovesItselfAndLeavesTheFirstAsItWas) {
   EXPECT_EQ(Lines().size(), lines) << "the copy started nothing";
 }
 
-TEST_F(AdsManagerTest, FailedMediationLoadsBackOffWithoutEnd) {
-  Sim().SetFill(kit::AdNetworkId::Second, kit::AdFormat::Interstitial, false);
-  Sim().loadSeconds = 0.0;
-  AdsManager& ads = Start();
+// Failed loads of the mediation ad of `format`, counted in `counter`, back off 2, 4 ... 64 s without
+// end; a success resets the count. `show` puts a loaded ad on screen, which loads again when hidden.
+void ExpectBackOff(AdsManagerTest& test, kit::AdFormat format, std::int32_t AdsManager::*counter,
+                   std::int32_t AdsManager::*otherCounter, void (*show)(AdsManager&)) {
+  kit::AdSimulation& sim = kit::AdSimulation::Get();
+  sim.SetFill(kit::AdNetworkId::Second, format, false);
+  sim.loadSeconds = 0.0;
+  AdsManager& ads = test.Start();
+  engine::Engine& engine = engine::Engine::Current();
   // Each failure comes one frame after its load; the next load waits out the back-off.
   std::vector<double> failedAt;
   const auto runUntilFailures = [&](std::size_t n) {
     for (int frame = 0; frame < 20000 && failedAt.size() < n; ++frame) {
-      const std::int32_t before = ads.retryAttempt;
-      Frames(1);
-      if (ads.retryAttempt != before && ads.retryAttempt != 0)
-        failedAt.push_back(engine.GetTime().GameTime());
+      const std::int32_t before = ads.*counter;
+      test.Frames(1);
+      if (ads.*counter != before && ads.*counter != 0) failedAt.push_back(engine.GetTime().GameTime());
     }
   };
   runUntilFailures(8);
   ASSERT_EQ(failedAt.size(), 8u);
-  EXPECT_EQ(ads.retryAttempt, 8);
+  EXPECT_EQ(ads.*counter, 8);
   const double expected[] = {2, 4, 8, 16, 32, 64, 64};
   for (std::size_t i = 0; i < 7; ++i)
     EXPECT_NEAR(failedAt[i + 1] - failedAt[i], expected[i], 2.5 * kFrame) << i;
-  EXPECT_EQ(ads.retryAttemptReward, 0) << "the counters are independent";
+  EXPECT_EQ(ads.*otherCounter, 0) << "the counters are independent";
 
-  // A success resets the count: the next failure waits 2 s again.
-  Sim().SetFill(kit::AdNetworkId::Second, true);
-  Seconds(65.0);
-  EXPECT_EQ(ads.retryAttempt, 0);
-  ASSERT_TRUE(ads.IsApplovinInterstitalAvailble());
-  Sim().SetFill(kit::AdNetworkId::Second, false);
-  ads.ShowApplovinInterstial();  // hidden after a second, which loads again and fails
+  sim.SetFill(kit::AdNetworkId::Second, true);
+  test.Seconds(65.0);
+  EXPECT_EQ(ads.*counter, 0);
+  sim.SetFill(kit::AdNetworkId::Second, false);
+  show(ads);
   failedAt.clear();
   runUntilFailures(2);
   ASSERT_EQ(failedAt.size(), 2u);
   EXPECT_NEAR(failedAt[1] - failedAt[0], 2.0, 2.5 * kFrame);
+}
+
+TEST_F(AdsManagerTest, FailedMediationInterstitialLoadsBackOffWithoutEnd) {
+  ExpectBackOff(*this, kit::AdFormat::Interstitial, &AdsManager::retryAttempt,
+                &AdsManager::retryAttemptReward, [](AdsManager& ads) { ads.ShowApplovinInterstial(); });
+}
+
+TEST_F(AdsManagerTest, FailedMediationRewardedLoadsBackOffWithoutEnd) {
+  ExpectBackOff(*this, kit::AdFormat::Rewarded, &AdsManager::retryAttemptReward, &AdsManager::retryAttempt,
+                [](AdsManager& ads) { ads.ShowApplovinRewardedAd(2); });
+}
+
+TEST_F(AdsManagerTest, AMediationAdThatFailsToShowLoadsAgainAtOnce) {
+  AdsManager& ads = Start();
+  Seconds(1.0);
+  kit::MediationAdNetwork& second = *ads.MediationNetwork();
+  Sim().viewer = kit::ViewerAction::FailToShow;
+  const int loads = second.LoadCount();
+  ads.ShowApplovinInterstial();
+  ads.ShowApplovinRewardedAd(2);
+  Frames(2);
+  EXPECT_EQ(second.LoadCount(), loads + 2);
+  EXPECT_FALSE(ads.characterSelection) << "a video that never appeared pays nothing";
+  Seconds(0.5);
+  EXPECT_TRUE(ads.IsApplovinInterstitalAvailble());
+  EXPECT_TRUE(ads.isApploinRewardedAvailable());
 }
 
 TEST_F(AdsManagerTest, EveryInterstitialShowRequestReplacesItTwoSecondsLater) {
@@ -263,7 +366,7 @@ TEST_F(AdsManagerTest, ThePurposeSwitchSetsTheFlagOfItsCodeOnly) {
   }
 }
 
-TEST_F(AdsManagerTest, APrimaryVideoPaysWhenWatchedThroughEvenAfterItsReplacement) {
+TEST_P(AdsManagerThreadTest, APrimaryVideoPaysWhenWatchedThroughEvenAfterItsReplacement) {
   AdsManager& ads = Start();
   Seconds(1.0);
   Sim().viewer = kit::ViewerAction::Close;
@@ -311,7 +414,7 @@ TEST_F(AdsManagerTest, AMediationVideoPaysOnceFromTheMomentItAppears) {
   EXPECT_FALSE(ads.doubleReward) << "the reward at the end must not pay a second time";
 }
 
-TEST_F(AdsManagerTest, RewardedInterstitialsLoadOnlyAfterAShowRequest) {
+TEST_P(AdsManagerThreadTest, RewardedInterstitialsLoadOnlyAfterAShowRequest) {
   AdsManager& ads = Start();
   Seconds(1.0);
   EXPECT_FALSE(ads.IsRewardedinterstitalAvailble());
