@@ -1,6 +1,7 @@
 #include "app/AdCommands.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandTable.h"
@@ -23,19 +24,28 @@ constexpr const char* kUsage =
     "  ads thread main|worker\n"
     "  ads latency SECONDS";
 
-kit::AdFormat FormatNamed(const std::string& name) {
-  if (name == "banner") return kit::AdFormat::Banner;
-  if (name == "interstitial") return kit::AdFormat::Interstitial;
-  if (name == "rewarded") return kit::AdFormat::Rewarded;
-  return kit::AdFormat::RewardedInterstitial;
+// Argument `i` as the value paired with its word in `names`; any other word fails with the usage.
+template <class E>
+E Pick(const ScriptArgs& args, std::size_t i, const std::vector<std::pair<std::string, E>>& names) {
+  std::vector<std::string> words;
+  for (const auto& [word, value] : names) words.push_back(word);
+  const std::string chosen = args.Choice(i, words);
+  for (const auto& [word, value] : names) {
+    if (word == chosen) return value;
+  }
+  return names.front().second;
 }
 
 Action PrepareFill(const ScriptArgs& args, kit::AdNetworkId network) {
   args.RequireCount(3, 4);
-  const bool fills = args.Choice(2, {"on", "off"}) == "on";
+  const bool fills = Pick<bool>(args, 2, {{"on", true}, {"off", false}});
   if (args.Count() == 3) return [network, fills] { AdSimulation::Get().SetFill(network, fills); };
   const kit::AdFormat format =
-      FormatNamed(args.Choice(3, {"banner", "interstitial", "rewarded", "rewardedinterstitial"}));
+      Pick<kit::AdFormat>(args, 3,
+                          {{"banner", kit::AdFormat::Banner},
+                           {"interstitial", kit::AdFormat::Interstitial},
+                           {"rewarded", kit::AdFormat::Rewarded},
+                           {"rewardedinterstitial", kit::AdFormat::RewardedInterstitial}});
   return [network, format, fills] { AdSimulation::Get().SetFill(network, format, fills); };
 }
 
@@ -56,10 +66,11 @@ Action PrepareAdapters(const ScriptArgs& args) {
 
 Action PrepareInit(const ScriptArgs& args) {
   args.RequireCount(3, 3);
-  const std::string when = args.Choice(2, {"now", "never", "later"});
-  const kit::InitializationReport report = when == "now"     ? kit::InitializationReport::Now
-                                           : when == "never" ? kit::InitializationReport::Never
-                                                             : kit::InitializationReport::AfterDelay;
+  const kit::InitializationReport report =
+      Pick<kit::InitializationReport>(args, 2,
+                                      {{"now", kit::InitializationReport::Now},
+                                       {"never", kit::InitializationReport::Never},
+                                       {"later", kit::InitializationReport::AfterDelay}});
   return [report] { AdSimulation::Get().primaryInitialization = report; };
 }
 
@@ -68,17 +79,16 @@ Action PrepareAds(ScriptRunner&, const ScriptArgs& args) {
   const std::string subject = args.Choice(0, {"primary", "second", "user", "thread", "latency"});
   if (subject == "user") {
     args.RequireCount(2, 2);
-    const std::string action = args.Choice(1, {"watch", "close", "fail"});
-    const kit::ViewerAction viewer = action == "watch"   ? kit::ViewerAction::Watch
-                                     : action == "close" ? kit::ViewerAction::Close
-                                                         : kit::ViewerAction::FailToShow;
+    const kit::ViewerAction viewer = Pick<kit::ViewerAction>(args, 1,
+                                                             {{"watch", kit::ViewerAction::Watch},
+                                                              {"close", kit::ViewerAction::Close},
+                                                              {"fail", kit::ViewerAction::FailToShow}});
     return [viewer] { AdSimulation::Get().viewer = viewer; };
   }
   if (subject == "thread") {
     args.RequireCount(2, 2);
-    const kit::CallbackThread thread = args.Choice(1, {"main", "worker"}) == "main"
-                                           ? kit::CallbackThread::Main
-                                           : kit::CallbackThread::Worker;
+    const kit::CallbackThread thread = Pick<kit::CallbackThread>(
+        args, 1, {{"main", kit::CallbackThread::Main}, {"worker", kit::CallbackThread::Worker}});
     return [thread] { AdSimulation::Get().primaryCallbacks = thread; };
   }
   if (subject == "latency") {

@@ -5,6 +5,6 @@
 namespace kit {
 
 PrimaryInterstitialAd::PrimaryInterstitialAd(PrimaryAdNetwork& network, std::string adUnitId)
-    : PrimaryFullScreenAd(network, std::move(adUnitId), AdFormat::Interstitial) {}
+    : PrimaryEventAd(network, std::move(adUnitId), AdFormat::Interstitial) {}
 
 }  // namespace kit

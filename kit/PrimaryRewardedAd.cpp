@@ -5,6 +5,6 @@
 namespace kit {
 
 PrimaryRewardedAd::PrimaryRewardedAd(PrimaryAdNetwork& network, std::string adUnitId)
-    : PrimaryFullScreenAd(network, std::move(adUnitId), AdFormat::Rewarded) {}
+    : PrimaryEventAd(network, std::move(adUnitId), AdFormat::Rewarded) {}
 
 }  // namespace kit

@@ -72,7 +72,6 @@ const engine::ClassInfo& AdsManager::StaticClass() {
 
 namespace {
 constexpr float kReloadSeconds = 2.0f;
-// The user id the mediation network reports is the interstitial's unit id.
 constexpr const char* kReceivedRewardLine =
     ".....................................................The rewarded ad displayed and the user should "
     "receive "
@@ -438,10 +437,11 @@ void AdsManager::ShowApplovinRewardedAd(std::int32_t p) {
   second_->ShowRewardedAd(applovin_RewardAd);
 }
 
-float AdsManager::BackOffSeconds(std::int32_t failures) {
+void AdsManager::RetryLater(std::int32_t& failures, std::string_view load) {
   // 2, 4, 8 ... 64 s, then 64 s for ever; a counter that wrapped past the largest int waits the most.
+  failures = engine::WrappingIncrement(failures);
   const std::int32_t exponent = failures < 0 ? 6 : std::min<std::int32_t>(6, failures);
-  return static_cast<float>(1 << exponent);
+  ScheduleCall(load, static_cast<float>(1 << exponent));
 }
 
 void AdsManager::OnInterstitialLoadedEvent(const std::string&, const kit::MediationAdInfo&) {
@@ -449,8 +449,7 @@ void AdsManager::OnInterstitialLoadedEvent(const std::string&, const kit::Mediat
 }
 
 void AdsManager::OnInterstitialLoadFailedEvent(const std::string&, const kit::MediationErrorInfo&) {
-  retryAttempt = engine::WrappingIncrement(retryAttempt);
-  ScheduleCall("LoadInterstitial", BackOffSeconds(retryAttempt));
+  RetryLater(retryAttempt, "LoadInterstitial");
 }
 
 void AdsManager::OnInterstitialDisplayedEvent(const std::string&, const kit::MediationAdInfo&) {}
@@ -471,8 +470,7 @@ void AdsManager::OnRewardedAdLoadedEvent(const std::string&, const kit::Mediatio
 }
 
 void AdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const kit::MediationErrorInfo&) {
-  retryAttemptReward = engine::WrappingIncrement(retryAttemptReward);
-  ScheduleCall("LoadRewardedAd", BackOffSeconds(retryAttemptReward));
+  RetryLater(retryAttemptReward, "LoadRewardedAd");
 }
 
 void AdsManager::OnRewardedAdDisplayedEvent(const std::string&, const kit::MediationAdInfo&) {}

@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -174,7 +175,8 @@ class AdsManager : public engine::Component {
   void OnFrameLoop(std::function<void()> action);
   void RetireRewardedInterstitial(kit::PrimaryRewardedInterstitialAd* ad);
   void ForgetFinishedAds();
-  static float BackOffSeconds(std::int32_t failures);
+  // Counts a failed mediation load and schedules `load` after the back-off for that count.
+  void RetryLater(std::int32_t& failures, std::string_view load);
 
   std::unique_ptr<kit::PrimaryAdNetwork> primary_;
   std::unique_ptr<kit::MediationAdNetwork> second_;
