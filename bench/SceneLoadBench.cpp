@@ -16,10 +16,10 @@
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "engine/ClassRegistry.h"
-#include "engine/ContentLibrary.h"
-#include "engine/Scene.h"
-#include "engine/SceneLoader.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace {
 

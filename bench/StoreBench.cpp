@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "engine/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace {
 

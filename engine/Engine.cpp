@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/HeadlessDevice.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/device/HeadlessDevice.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

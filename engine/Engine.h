@@ -20,18 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/Event.h"
-#include "engine/InputAxes.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/MainThreadExecutor.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Scheduler.h"
-#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
+#include "engine/core/Event.h"
+#include "engine/device/InputAxes.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadExecutor.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
 // The engine's component classes that content files may name.
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Collider.h"
-#include "engine/Image.h"
-#include "engine/Renderer.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/TextInput.h"
-#include "engine/Toggle.h"
-#include "engine/TriggerVolume.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
+#include "engine/anim/Renderer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "engine/physics/TriggerVolume.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "game/GameClasses.h"
 
-#include "engine/ClassRegistry.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "game/GameSettings.h"
 #include "game/ads/AdSettings.h"
 #include "game/ads/AdsManager.h"

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 
 namespace game {
 

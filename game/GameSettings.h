@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/DataAsset.h"
+#include "engine/reflect/DataAsset.h"
 
 namespace game {
 

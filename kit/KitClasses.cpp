@@ -1,7 +1,7 @@
 #include "kit/KitClasses.h"
 
-#include "engine/ClassRegistry.h"
-#include "kit/AnalyticsService.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "kit/analytics/AnalyticsService.h"
 
 namespace kit {
 

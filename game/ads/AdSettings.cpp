@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataAsset.h"
+#include "engine/reflect/DataAsset.h"
 
 namespace game {
 

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
-#include "engine/SurvivingInstance.h"
-#include "engine/Wrapping.h"
+#include "engine/scene/SurvivingInstance.h"
+#include "engine/core/Wrapping.h"
 #include "game/ads/AdSettings.h"
-#include "kit/MediationAdNetwork.h"
-#include "kit/PrimaryAdNetwork.h"
-#include "kit/PrimaryBannerView.h"
-#include "kit/PrimaryInterstitialAd.h"
-#include "kit/PrimaryRewardedAd.h"
-#include "kit/PrimaryRewardedInterstitialAd.h"
+#include "kit/ads/MediationAdNetwork.h"
+#include "kit/ads/PrimaryAdNetwork.h"
+#include "kit/ads/PrimaryBannerView.h"
+#include "kit/ads/PrimaryInterstitialAd.h"
+#include "kit/ads/PrimaryRewardedAd.h"
+#include "kit/ads/PrimaryRewardedInterstitialAd.h"
 
 namespace game {
 

@@ -24,11 +24,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "kit/AdRequest.h"
-#include "kit/InitializationStatus.h"
-#include "kit/MediationAdInfo.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "kit/ads/AdRequest.h"
+#include "kit/ads/InitializationStatus.h"
+#include "kit/ads/MediationAdInfo.h"
 
 namespace kit {
 class MediationAdNetwork;

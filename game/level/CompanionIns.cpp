@@ -1,9 +1,9 @@
 #include "game/level/CompanionIns.h"
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/TemplateObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/content/TemplateObject.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/level/EnvPatchLoader.h"
 
-#include "engine/ClassBuilder.h"
-#include "engine/SceneObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/SceneObject.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataAsset.h"
+#include "engine/reflect/DataAsset.h"
 
 namespace engine {
 class TemplateObject;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/Wrapping.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/core/Wrapping.h"
 #include "game/level/GameData.h"
 #include "game/level/LevelManager.h"
 #include "game/profile/PrefsManager.h"
-#include "kit/AnalyticsService.h"
+#include "kit/analytics/AnalyticsService.h"
 
 namespace game {
 

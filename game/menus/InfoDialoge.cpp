@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/profile/Splash.h"
 
 namespace game {

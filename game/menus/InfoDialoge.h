@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ObjectHandle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectHandle.h"
 
 namespace engine {
 class SceneObject;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/AudioSource.h"
-#include "engine/ClassBuilder.h"
-#include "engine/Slider.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/ui/Slider.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // The look-sensitivity slider of the settings screen and of the level's pause screen.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class AudioSource;

@@ -1,10 +1,10 @@
 #include "game/menus/Settings.h"
 
-#include "engine/AudioSource.h"
-#include "engine/ClassBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/Toggle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Toggle.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game {

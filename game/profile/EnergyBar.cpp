@@ -3,13 +3,13 @@
 #include <charconv>
 #include <string>
 
-#include "engine/ClassBuilder.h"
-#include "engine/ClassRegistry.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
-#include "engine/LocalTime.h"
-#include "engine/SceneObject.h"
-#include "engine/SurvivingInstance.h"
-#include "engine/Wrapping.h"
+#include "engine/device/LocalTime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SurvivingInstance.h"
+#include "engine/core/Wrapping.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/profile/PlayServices.h"
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game-services object's component: it carries what its template carries and does nothing.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/profile/PrefsManager.h"
 
 #include "engine/Engine.h"
-#include "engine/Wrapping.h"
+#include "engine/core/Wrapping.h"
 
 namespace game {
 

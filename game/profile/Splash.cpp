@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/TemplateObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/content/TemplateObject.h"
+#include "engine/ui/Text.h"
 #include "game/GameSettings.h"
 #include "game/profile/PrefsManager.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/AsyncOperation.h"
-#include "engine/Component.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Image;

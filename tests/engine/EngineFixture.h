@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ClassBuilder.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine::testing {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/HeadlessDevice.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/device/HeadlessDevice.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace game::testing {
 

@@ -1,5 +1,6 @@
 # Runs one headless scenario and checks how it ended:
-#   cmake -DWARRIOR=path/to/warrior -DSCRIPT=file.script -DWORK=scratch-folder -P RunScript.cmake
+#   cmake -DWARRIOR=path/to/warrior -DSCRIPT=file.script -DGAME=path/to/content -DWORK=scratch-folder
+#         -P RunScript.cmake
 # The script's header comments say what to expect:
 #   # exit: N          the exit status (default 0)
 #   # args: ...        extra arguments of `warrior run`; @WORK@ is the scratch folder and @GAME@ the
@@ -11,7 +12,6 @@ cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
 get_filename_component(name "${SCRIPT}" NAME_WE)
-get_filename_component(game_content "${dir}/../../content" ABSOLUTE)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -24,7 +24,7 @@ foreach(line IN LISTS header)
     set(expected_exit "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# args: (.*)$")
     string(REPLACE "@WORK@" "${WORK}" value "${CMAKE_MATCH_1}")
-    string(REPLACE "@GAME@" "${game_content}" value "${value}")
+    string(REPLACE "@GAME@" "${GAME}" value "${value}")
     separate_arguments(value UNIX_COMMAND "${value}")
     list(APPEND args ${value})
   elseif(line MATCHES "^# stderr: (.*)$")

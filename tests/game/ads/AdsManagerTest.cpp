@@ -10,17 +10,17 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 #include "game/GameFixture.h"
 #include "game/ads/AdSettings.h"
 #include "game/ads/AdsManager.h"
-#include "kit/AdSimulation.h"
-#include "kit/MediationAdNetwork.h"
-#include "kit/PrimaryAdNetwork.h"
-#include "kit/PrimaryBannerView.h"
-#include "kit/PrimaryInterstitialAd.h"
-#include "kit/PrimaryRewardedAd.h"
-#include "kit/PrimaryRewardedInterstitialAd.h"
+#include "kit/ads/AdSimulation.h"
+#include "kit/ads/MediationAdNetwork.h"
+#include "kit/ads/PrimaryAdNetwork.h"
+#include "kit/ads/PrimaryBannerView.h"
+#include "kit/ads/PrimaryInterstitialAd.h"
+#include "kit/ads/PrimaryRewardedAd.h"
+#include "kit/ads/PrimaryRewardedInterstitialAd.h"
 
 namespace game::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <fstream>
 #include <set>
 
-#include "engine/ClassRegistry.h"
-#include "engine/ContentLibrary.h"
-#include "engine/TemplateObject.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/TemplateObject.h"
 #include "game/GameClasses.h"
 #include "game/GameFixture.h"
 #include "game/level/CompanionIns.h"

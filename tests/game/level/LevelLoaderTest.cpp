@@ -1,12 +1,12 @@
 #include <limits>
 
-#include "engine/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameFixture.h"
 #include "game/level/GameData.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
 #include "game/profile/PrefsManager.h"
-#include "kit/AnalyticsService.h"
+#include "kit/analytics/AnalyticsService.h"
 
 namespace game::testing {
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/AudioSource.h"
-#include "engine/Slider.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Slider.h"
 #include "game/GameFixture.h"
 #include "game/menus/SenstivitySettings.h"
 #include "game/profile/PrefsManager.h"

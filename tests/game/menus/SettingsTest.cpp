@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "engine/AudioSource.h"
-#include "engine/Toggle.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Toggle.h"
 #include "game/GameFixture.h"
 #include "game/menus/Settings.h"
 #include "game/profile/PrefsManager.h"

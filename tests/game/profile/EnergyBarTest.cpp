@@ -1,5 +1,5 @@
-#include "engine/LocalTime.h"
-#include "engine/SceneLoader.h"
+#include "engine/device/LocalTime.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameFixture.h"
 #include "game/profile/EnergyBar.h"
 #include "game/profile/PrefsManager.h"

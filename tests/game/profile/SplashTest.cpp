@@ -8,10 +8,10 @@
 #include <random>
 #include <thread>
 
-#include "engine/ClassBuilder.h"
-#include "engine/Image.h"
-#include "engine/SceneLoader.h"
-#include "engine/Text.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Text.h"
 #include "game/GameFixture.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/Splash.h"

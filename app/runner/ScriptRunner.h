@@ -1,0 +1,92 @@
+#pragma once
+// The headless runner: plays a script against the running game, frame by frame, without a window.
+//
+// Every line is prepared before anything runs, so a malformed script changes nothing (not even
+// the profile). Lines before the first command that runs frames act before the launch; the
+// launch opens the start-up scene as the program's own start would. Frames advance by a fixed
+// frame time, so a run is reproducible.
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/runner/CommandTable.h"
+#include "app/runner/ConditionTable.h"
+#include "kit/analytics/AnalyticsEvent.h"
+
+namespace engine {
+class ClassRegistry;
+class Engine;
+}  // namespace engine
+
+namespace app {
+
+class Script;
+
+/// Runs scripts against one engine that has its scenes; the first line that runs frames launches it
+/// unless a scene of the build order is open already.
+class ScriptRunner {
+ public:
+  struct Options {
+    double frameSeconds = 1.0 / 60.0;  // real seconds each frame takes
+    /// The analytics events sent so far; without it no event counts as sent.
+    std::function<std::vector<kit::AnalyticsEvent>()> analytics;
+  };
+
+  /// `out` takes what print, dump, prefs and log write.
+  ScriptRunner(engine::Engine& engine, const engine::ClassRegistry& classes, std::ostream& out,
+               Options options);
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+  ~ScriptRunner();
+
+  /// Prepares and runs every line, launching the game if no line did; writes a failure as
+  /// "line N: ..." to `err` and returns the exit status (ExitCode). Leaves the engine running.
+  int Run(const Script& script, std::ostream& err);
+
+  /// The tables every line is prepared from; a kit with script hooks adds its commands here.
+  CommandTable& Commands() { return commands_; }
+  ConditionTable& Conditions() { return conditions_; }
+
+  // --- For commands and conditions
+
+  engine::Engine& GetEngine() { return engine_; }
+  const engine::ClassRegistry& Classes() const { return classes_; }
+  std::ostream& Out() { return out_; }
+
+  /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
+  void EnsureLaunched();
+  /// Runs one frame; false, running none, once the game has asked to quit.
+  bool Frame();
+  /// Runs frames until `done` returns true or `seconds` of unscaled time have passed (checking
+  /// before each frame); returns what `done` last said.
+  bool RunUntil(const std::function<bool()>& done, double seconds);
+
+  /// Every log line written since the run started.
+  const std::vector<std::string>& LogLines() const { return logLines_; }
+  /// The log lines that `log` has not shown yet; they count as shown from now on.
+  std::vector<std::string> TakeUnreadLog();
+  /// The analytics events sent since the run started.
+  std::vector<kit::AnalyticsEvent> AnalyticsEvents() const;
+
+  /// Reads a condition from `words[at]` on; throws ScriptError (Malformed).
+  Condition ParseCondition(const ConditionTable::Words& words, std::size_t& at) {
+    return conditions_.Parse(*this, words, at);
+  }
+
+ private:
+  engine::Engine& engine_;
+  const engine::ClassRegistry& classes_;
+  std::ostream& out_;
+  Options options_;
+  CommandTable commands_;
+  ConditionTable conditions_;
+  std::vector<std::string> logLines_;
+  std::size_t logShown_ = 0;
+  int logSink_ = 0;
+  bool launched_;  // a scene of the build order is open
+};
+
+}  // namespace app

@@ -1,0 +1,345 @@
+#include "app/runner/StandardCommands.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/runner/kits/AdCommands.h"
+#include "app/runner/CommandTable.h"
+#include "app/start/ProfileListing.h"
+#include "app/runner/ScriptArgs.h"
+#include "app/runner/ScriptError.h"
+#include "app/runner/ScriptRunner.h"
+#include "app/runner/ScriptTarget.h"
+#include "app/runner/ScriptText.h"
+#include "app/runner/ValueText.h"
+#include "app/runner/WidgetState.h"
+#include "engine/ui/Button.h"
+#include "engine/reflect/ClassInfo.h"
+#include "engine/Engine.h"
+#include "engine/device/Key.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+
+namespace app {
+
+namespace {
+
+using Action = ScriptCommand::Action;
+using Kind = ScriptError::Kind;
+
+// `until` and `load` give up after this many unscaled seconds unless told otherwise.
+constexpr double kDefaultLimitSeconds = 60.0;
+
+// The widget of class W on the object at `path`, looked up when the line runs.
+template <class W>
+W& RequireWidget(ScriptRunner& runner, const std::string& path) {
+  return static_cast<W&>(ScriptTarget::RequireComponent(runner.GetEngine(), path, W::StaticClass()));
+}
+
+// A value for a field or an operation argument of `kind`, read from a script word before the run.
+engine::Value ParseScalar(const ScriptArgs& args, std::size_t i, engine::ValueKind kind) {
+  switch (kind) {
+    case engine::ValueKind::Bool:
+      return args.Choice(i, {"true", "false"}) == "true";
+    case engine::ValueKind::Int:
+      return args.Int(i);
+    case engine::ValueKind::Float:
+      return args.Float(i);
+    case engine::ValueKind::String:
+      return args.Text(i);
+    default:
+      break;
+  }
+  args.Fail("a " + std::string(engine::KindName(kind)) + " cannot be written in a script");
+}
+
+// Reads CONDITION from the first argument on; `rest` receives the index of the first word after it.
+Condition ParseConditionArgs(ScriptRunner& runner, const ScriptArgs& args, std::size_t& rest) {
+  const std::vector<ScriptLine::Word> words = args.Words();
+  rest = 0;
+  return runner.ParseCondition(words, rest);
+}
+
+// --- Frames
+
+Action PrepareFrames(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::int32_t count = args.Int(0);
+  if (count < 0) args.Fail("the number of frames cannot be negative");
+  return [&runner, count] {
+    for (std::int32_t i = 0; i < count && runner.Frame(); ++i) {
+    }
+  };
+}
+
+Action PrepareWait(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const float seconds = args.Float(0);
+  if (seconds < 0.0f) args.Fail("the time cannot be negative");
+  return [&runner, seconds] { runner.RunUntil([] { return false; }, seconds); };
+}
+
+Action PrepareUntil(ScriptRunner& runner, const ScriptArgs& args) {
+  std::size_t rest = 0;
+  Condition condition = ParseConditionArgs(runner, args, rest);
+  double seconds = kDefaultLimitSeconds;
+  if (rest + 1 == args.Count()) {
+    seconds = args.Float(rest);
+    if (seconds <= 0.0) args.Fail("the time limit must be positive");
+  } else if (rest < args.Count()) {
+    args.Fail("unexpected " + ScriptText::Word(args.Text(rest)));
+  }
+  return [&runner, condition = std::move(condition), seconds] {
+    Condition::Result last;
+    std::optional<ScriptError> missing;
+    const bool held = runner.RunUntil(
+        [&] {
+          // What is missing now may appear in a later frame (a scene still loading).
+          try {
+            last = condition.check();
+            missing.reset();
+          } catch (const ScriptError& e) {
+            if (e.GetKind() != Kind::Missing) throw;
+            missing = e;
+            last = {};
+          }
+          return last.holds;
+        },
+        seconds);
+    if (held) return;
+    if (missing) throw *missing;
+    // After the game quits no frame runs, so a wait can only fail; say why.
+    const std::string quit = runner.GetEngine().QuitRequested() ? " (the game has quit)" : "";
+    throw ScriptError(Kind::Failed, "expected " + condition.text + " within " +
+                                        ScriptText::FormatFloat(static_cast<float>(seconds)) + " s, got " +
+                                        last.got + quit);
+  };
+}
+
+Action PrepareLoad(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::string name = args.Text(0);
+  if (runner.GetEngine().Scenes().IndexOf(name) < 0)
+    throw ScriptError(Kind::Malformed, "unknown scene " + name);
+  return [&runner, name] {
+    engine::Engine& engine = runner.GetEngine();
+    engine::SceneManager& scenes = engine.Scenes();
+    const std::uint64_t failuresBefore = scenes.FailureCount();
+    const std::uint64_t askedAt = engine.GetTime().FrameCount();
+    scenes.Load(name);
+    const bool loaded = runner.RunUntil(
+        [&] {
+          // A scene that fails to build never arrives.
+          if (scenes.FailureCount() != failuresBefore) throw ScriptError(Kind::Content, scenes.LastFailure());
+          // The switch happens at the end of a frame, so at least one must run, even for a reload.
+          return engine.GetTime().FrameCount() > askedAt && scenes.Active().Name() == name;
+        },
+        kDefaultLimitSeconds);
+    if (!loaded) {
+      const std::string active = scenes.Active().Name();
+      throw ScriptError(Kind::Failed,
+                        "expected scene " + name + " to load, got " + (active.empty() ? "no scene" : active));
+    }
+  };
+}
+
+// --- Input
+
+// The widget of class W at `path`, as the player can reach it: a hidden or locked widget cannot be
+// used by the player, so a scenario must not use it either.
+template <class W>
+W& RequireReachable(ScriptRunner& runner, const std::string& path, const char* verb) {
+  auto& widget = RequireWidget<W>(runner, path);
+  if (!widget.Object().ActiveInHierarchy()) {
+    throw ScriptError(Kind::Failed, "expected " + path + " active to " + verb + " it, got inactive");
+  }
+  if (!widget.interactable) {
+    throw ScriptError(Kind::Failed, "expected " + path + " interactable to " + verb + " it, got locked");
+  }
+  return widget;
+}
+
+Action PrepareTap(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  return [&runner, path = args.Text(0)] { RequireReachable<engine::Button>(runner, path, "tap").Click(); };
+}
+
+Action PrepareToggle(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const bool on = args.Choice(1, {"on", "off"}) == "on";
+  return [&runner, path = args.Text(0), on] {
+    RequireReachable<engine::Toggle>(runner, path, "toggle").SetIsOn(on);
+  };
+}
+
+Action PrepareSlide(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const float value = args.Float(1);
+  return [&runner, path = args.Text(0), value] {
+    RequireReachable<engine::Slider>(runner, path, "slide").SetValue(value);
+  };
+}
+
+Action PrepareType(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  return [&runner, path = args.Text(0), text = args.Text(1)] {
+    RequireReachable<engine::TextInput>(runner, path, "type into").SetText(text);
+  };
+}
+
+Action PrepareKey(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::optional<engine::Key> key = engine::KeyFromName(args.Text(0));
+  if (!key) args.Fail("unknown key " + ScriptText::Word(args.Text(0)));
+  return [&runner, key = *key] { runner.GetEngine().GetDevice().PressKey(key); };
+}
+
+Action PrepareAxis(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const float value = args.Float(1);
+  if (value < -1.0f || value > 1.0f) args.Fail("axes run from -1 to 1");
+  return [&runner, name = args.Text(0), value] { runner.GetEngine().Axes().Set(name, value); };
+}
+
+// --- Fields and operations
+
+Action PrepareCall(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 2);
+  const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
+  const engine::OperationInfo& op = target.Operation();
+  if (op.argument == engine::ValueKind::None) {
+    args.RequireCount(1, 1);
+  } else if (args.Count() < 2) {
+    const std::string kind(engine::KindName(op.argument));
+    args.Fail(op.name + (kind.find_first_of("aeiou") == 0 ? " takes an " : " takes a ") + kind);
+  }
+  // An object argument is a path, looked up when the line runs; other arguments are checked now.
+  const bool objectArgument = op.argument == engine::ValueKind::Object;
+  const engine::Value argument = op.argument == engine::ValueKind::None || objectArgument
+                                     ? engine::Value()
+                                     : ParseScalar(args, 1, op.argument);
+  const ScriptLine::Word path = objectArgument ? args[1] : ScriptLine::Word{};
+  return [&runner, target, &op, argument, objectArgument, path] {
+    engine::Value actual = argument;
+    if (objectArgument) {
+      const bool none = !path.quoted && path.text == "null";
+      actual = none ? nullptr : &ScriptTarget::RequireObject(runner.GetEngine(), path.text);
+    }
+    const engine::Value result = op.invoke(target.Resolve(runner.GetEngine()), actual);
+    if (op.result != engine::ValueKind::None) runner.Out() << ValueText::Print(result) << '\n';
+  };
+}
+
+Action PrepareSet(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 2);
+  const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
+  const engine::FieldInfo& field = target.Field();
+  const engine::Value value = ParseScalar(args, 1, field.kind);
+  return [&runner, target, &field, value] { field.set(target.Resolve(runner.GetEngine()), value); };
+}
+
+Action PreparePrint(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const ScriptTarget target = ScriptTarget::Parse(args.Text(0), runner.Classes());
+  const engine::FieldInfo& field = target.Field();
+  return [&runner, target, &field] {
+    runner.Out() << ValueText::Print(field.get(target.Resolve(runner.GetEngine()))) << '\n';
+  };
+}
+
+// --- Profile, checks and output
+
+Action PreparePref(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(2, 3);
+  const std::string key = args.Text(0);
+  if (args.Count() == 2) {
+    args.Choice(1, {"absent"});
+    return [&runner, key] { runner.GetEngine().Store().DeleteKey(key); };
+  }
+  const std::string type = args.Choice(1, {"int", "float", "text"});
+  if (type == "int") return [&runner, key, v = args.Int(2)] { runner.GetEngine().Store().SetInt(key, v); };
+  if (type == "float")
+    return [&runner, key, v = args.Float(2)] { runner.GetEngine().Store().SetFloat(key, v); };
+  return [&runner, key, v = args.Text(2)] { runner.GetEngine().Store().SetString(key, v); };
+}
+
+Action PrepareExpect(ScriptRunner& runner, const ScriptArgs& args) {
+  std::size_t rest = 0;
+  Condition condition = ParseConditionArgs(runner, args, rest);
+  if (rest < args.Count()) args.Fail("unexpected " + ScriptText::Word(args.Text(rest)));
+  return [condition = std::move(condition)] {
+    const Condition::Result result = condition.check();
+    if (!result.holds) throw ScriptError(Kind::Failed, "expected " + condition.text + ", got " + result.got);
+  };
+}
+
+void DumpObject(std::ostream& out, const engine::SceneObject& object, int depth) {
+  if (!object.ActiveInHierarchy()) return;
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += object.Name() + " [";
+  std::string states;
+  for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    const engine::Component& component = *object.Components()[i];
+    if (i > 0) line += ", ";
+    line += component.GetClass().Name();
+    if (!component.Enabled()) line += " (disabled)";
+    if (std::optional<std::string> state = WidgetState::Describe(component)) {
+      states += (states.empty() ? " " : ", ") + *state;
+    }
+  }
+  out << line << ']' << states << '\n';
+  for (const auto& child : object.Children()) DumpObject(out, *child, depth + 1);
+}
+
+Action PrepareDump(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(0, 0);
+  return [&runner] {
+    engine::SceneManager& scenes = runner.GetEngine().Scenes();
+    for (const engine::Scene* scene : {&scenes.Active(), &scenes.Persistent()}) {
+      for (const auto& root : scene->Roots()) DumpObject(runner.Out(), *root, 0);
+    }
+  };
+}
+
+Action PreparePrefs(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(0, 0);
+  return [&runner] { ProfileListing::Print(runner.GetEngine().Store(), runner.Out()); };
+}
+
+Action PrepareLog(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(0, 0);
+  return [&runner] {
+    for (const std::string& line : runner.TakeUnreadLog()) runner.Out() << line << '\n';
+  };
+}
+
+}  // namespace
+
+void AddStandardCommands(CommandTable& table) {
+  // name, {usage, runs frames (the first such line launches the game), prepare}
+  table.Add("frames", {"frames N", true, PrepareFrames});
+  table.Add("wait", {"wait SECONDS", true, PrepareWait});
+  table.Add("until", {"until CONDITION [SECONDS]", true, PrepareUntil});
+  table.Add("load", {"load SCENE", true, PrepareLoad});
+  table.Add("tap", {"tap PATH", false, PrepareTap});
+  table.Add("toggle", {"toggle PATH on|off", false, PrepareToggle});
+  table.Add("slide", {"slide PATH VALUE", false, PrepareSlide});
+  table.Add("type", {"type PATH TEXT", false, PrepareType});
+  table.Add("key", {"key NAME", false, PrepareKey});
+  table.Add("axis", {"axis NAME VALUE", false, PrepareAxis});
+  table.Add("call", {"call TARGET.OPERATION [ARGUMENT]", false, PrepareCall});
+  table.Add("set", {"set TARGET.FIELD VALUE", false, PrepareSet});
+  table.Add("print", {"print TARGET.FIELD", false, PreparePrint});
+  table.Add("pref", {"pref KEY int|float|text VALUE, or pref KEY absent", false, PreparePref});
+  table.Add("expect", {"expect CONDITION", false, PrepareExpect});
+  table.Add("dump", {"dump", false, PrepareDump});
+  table.Add("prefs", {"prefs", false, PreparePrefs});
+  table.Add("log", {"log", false, PrepareLog});
+  AddAdCommands(table);
+}
+
+}  // namespace app

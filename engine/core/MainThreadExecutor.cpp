@@ -1,0 +1,29 @@
+#include "engine/core/MainThreadExecutor.h"
+
+namespace engine {
+
+void MainThreadExecutor::Post(std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(action));
+}
+
+void MainThreadExecutor::RunPending() {
+  {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return;
+    running_.swap(queue_);
+  }
+  // Cleared even when an action throws, so a batch never runs twice.
+  struct Clear {
+    std::vector<std::function<void()>>& batch;
+    ~Clear() { batch.clear(); }
+  } clear{running_};
+  for (auto& action : running_) action();
+}
+
+std::size_t MainThreadExecutor::PendingCount() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/reflect/DataAsset.h"
+
+#include "engine/reflect/ClassBuilder.h"
+
+namespace engine {
+
+const ClassInfo& DataAsset::StaticClass() {
+  static const ClassInfo info = ClassBuilder<DataAsset>("DataAsset", nullptr).Abstract();
+  return info;
+}
+
+}  // namespace engine

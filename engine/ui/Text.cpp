@@ -1,0 +1,15 @@
+#include "engine/ui/Text.h"
+
+#include "engine/reflect/ClassBuilder.h"
+
+namespace engine {
+
+const ClassInfo& Text::StaticClass() {
+  static const ClassInfo info = ClassBuilder<Text>("Text", &Component::StaticClass())
+                                    .Field("text", &Text::text)
+                                    .Field("fontSize", &Text::fontSize)
+                                    .Field("font", &Text::font);
+  return info;
+}
+
+}  // namespace engine

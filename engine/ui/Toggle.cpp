@@ -1,0 +1,22 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/reflect/ClassBuilder.h"
+
+namespace engine {
+
+const ClassInfo& Toggle::StaticClass() {
+  static const ClassInfo info = ClassBuilder<Toggle>("Toggle", &Component::StaticClass())
+                                    .Field("interactable", &Toggle::interactable)
+                                    .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+                                    .Event("onValueChanged", &Toggle::onValueChanged, ValueKind::Bool)
+                                    .Operation("SetIsOn", &Toggle::SetIsOn);
+  return info;
+}
+
+void Toggle::SetIsOn(bool on) {
+  if (isOn_ == on) return;
+  isOn_ = on;
+  onValueChanged.Raise(Value(on));
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "kit/ads/MediationAdNetwork.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "kit/ads/AdSimulation.h"
+
+namespace kit {
+
+namespace {
+constexpr double kImpressionRevenue = 0.002;
+}
+
+MediationAdNetwork::MediationAdNetwork(engine::Engine& engine) : engine_(engine) {
+  frameHook_ = engine_.onFrameBegin.Add([this] { timeline_.RunDue(engine_.GetTime().RealTime()); });
+}
+
+MediationAdNetwork::~MediationAdNetwork() {
+  engine_.onFrameBegin.Remove(frameHook_);
+  timeline_.Clear();
+}
+
+void MediationAdNetwork::After(double delay, AdTimeline::Callback callback) {
+  timeline_.At(engine_.GetTime().RealTime() + delay, this, std::move(callback));
+}
+
+void MediationAdNetwork::InitializeSdk() {
+  initialized_ = HasSdkKey();
+  const MediationSdkConfiguration configuration{initialized_};
+  After(AdSimulation::Get().loadSeconds,
+        [this, configuration] { OnSdkInitializedEvent.Raise(configuration); });
+}
+
+MediationAdInfo MediationAdNetwork::InfoFor(const std::string& adUnitId) const {
+  return MediationAdInfo{adUnitId, "Simulated", kImpressionRevenue};
+}
+
+void MediationAdNetwork::Load(const std::string& adUnitId, bool rewarded) {
+  UnitState& state = units_[adUnitId];
+  if (state != UnitState::Idle) return;
+  state = UnitState::Loading;
+  ++loadCount_;
+  FullScreenEvents& events = rewarded ? static_cast<FullScreenEvents&>(Rewarded) : Interstitial;
+  const AdSimulation& sim = AdSimulation::Get();
+  const bool fills =
+      initialized_ && sim.Fills(AdNetworkId::Second, rewarded ? AdFormat::Rewarded : AdFormat::Interstitial);
+  After(sim.loadSeconds, [this, adUnitId, fills, &events] {
+    if (fills) {
+      units_[adUnitId] = UnitState::Ready;
+      events.OnAdLoadedEvent.Raise(adUnitId, InfoFor(adUnitId));
+    } else {
+      units_[adUnitId] = UnitState::Idle;
+      const MediationErrorInfo error = initialized_
+                                           ? MediationErrorInfo{204, "No fill"}
+                                           : MediationErrorInfo{-5601, "The network has not been started"};
+      events.OnAdLoadFailedEvent.Raise(adUnitId, error);
+    }
+  });
+}
+
+bool MediationAdNetwork::IsReady(const std::string& adUnitId) const {
+  const auto it = units_.find(adUnitId);
+  return it != units_.end() && it->second == UnitState::Ready;
+}
+
+void MediationAdNetwork::Show(const std::string& adUnitId, bool rewarded) {
+  if (!IsReady(adUnitId)) return;
+  FullScreenEvents& events = rewarded ? static_cast<FullScreenEvents&>(Rewarded) : Interstitial;
+  const AdSimulation& sim = AdSimulation::Get();
+  const MediationAdInfo info = InfoFor(adUnitId);
+  if (sim.viewer == ViewerAction::FailToShow) {
+    units_[adUnitId] = UnitState::Idle;
+    After(0.0, [adUnitId, info, &events] {
+      events.OnAdDisplayFailedEvent.Raise(adUnitId, MediationErrorInfo{-23, "The ad could not be displayed"},
+                                          info);
+    });
+    return;
+  }
+  units_[adUnitId] = UnitState::Showing;
+  After(0.0, [this, adUnitId, info, rewarded, &events] {
+    events.OnAdDisplayedEvent.Raise(adUnitId, info);
+    if (rewarded) Rewarded.OnAdRevenuePaidEvent.Raise(adUnitId, info);
+  });
+  const bool watched = sim.viewer == ViewerAction::Watch;
+  const double onScreen = watched ? sim.viewSeconds : sim.viewSeconds / 2.0;
+  if (rewarded && watched) {
+    After(onScreen, [this, adUnitId, info] {
+      Rewarded.OnAdReceivedRewardEvent.Raise(adUnitId, MediationReward{"Reward", 1}, info);
+    });
+  }
+  After(onScreen, [this, adUnitId, info, &events] {
+    units_[adUnitId] = UnitState::Idle;
+    events.OnAdHiddenEvent.Raise(adUnitId, info);
+  });
+}
+
+void MediationAdNetwork::CreateBanner(const std::string& adUnitId, MediationBannerPosition position) {
+  banners_[adUnitId] = Banner{position, MediationColor{}, false};
+}
+
+void MediationAdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, MediationColor color) {
+  if (const auto it = banners_.find(adUnitId); it != banners_.end()) it->second.color = color;
+}
+
+void MediationAdNetwork::ShowBanner(const std::string& adUnitId) {
+  if (const auto it = banners_.find(adUnitId); it != banners_.end()) it->second.showing = true;
+}
+
+void MediationAdNetwork::HideBanner(const std::string& adUnitId) {
+  if (const auto it = banners_.find(adUnitId); it != banners_.end()) it->second.showing = false;
+}
+
+bool MediationAdNetwork::IsBannerShowing(const std::string& adUnitId) const {
+  const auto it = banners_.find(adUnitId);
+  return it != banners_.end() && it->second.showing;
+}
+
+MediationColor MediationAdNetwork::BannerBackgroundColor(const std::string& adUnitId) const {
+  const auto it = banners_.find(adUnitId);
+  return it == banners_.end() ? MediationColor{} : it->second.color;
+}
+
+}  // namespace kit

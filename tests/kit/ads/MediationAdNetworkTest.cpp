@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "kit/ads/AdSimulation.h"
+#include "kit/ads/MediationAdNetwork.h"
+
+namespace kit {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A started network whose rewarded callbacks are written down in order.
+class MediationAdNetworkTest : public ::testing::Test {
+ protected:
+  MediationAdNetworkTest() {
+    AdSimulation::Reset();
+    network.SetSdkKey("key");
+    network.InitializeSdk();
+    auto& r = network.Rewarded;
+    r.OnAdLoadedEvent.Add([this](auto&, auto&) { seen.push_back("loaded"); });
+    r.OnAdLoadFailedEvent.Add([this](auto&, auto& e) { seen.push_back("load failed: " + e.message); });
+    r.OnAdDisplayedEvent.Add([this](auto&, auto&) { seen.push_back("displayed"); });
+    r.OnAdDisplayFailedEvent.Add([this](auto&, auto&, auto&) { seen.push_back("display failed"); });
+    r.OnAdRevenuePaidEvent.Add([this](auto&, auto&) { seen.push_back("revenue"); });
+    r.OnAdReceivedRewardEvent.Add([this](auto&, auto&, auto&) { seen.push_back("reward"); });
+    r.OnAdHiddenEvent.Add([this](auto&, auto&) { seen.push_back("hidden"); });
+  }
+  ~MediationAdNetworkTest() override {
+    engine.Shutdown();
+    AdSimulation::Reset();
+  }
+  void Seconds(double s) {
+    for (double t = 0; t < s; t += 0.05) engine.Step(0.05);
+  }
+
+  engine::Engine engine;
+  MediationAdNetwork network{engine};
+  std::vector<std::string> seen;
+};
+
+TEST_F(MediationAdNetworkTest, AShownVideoReportsWhatTheUserDid) {
+  const struct {
+    ViewerAction viewer;
+    std::vector<std::string> callbacks;
+  } cases[] = {
+      {ViewerAction::Watch, {"loaded", "displayed", "revenue", "reward", "hidden"}},
+      {ViewerAction::Close, {"loaded", "displayed", "revenue", "hidden"}},
+      {ViewerAction::FailToShow, {"loaded", "display failed"}},
+  };
+  for (const auto& c : cases) {
+    seen.clear();
+    AdSimulation::Get().viewer = c.viewer;
+    network.LoadRewardedAd("unit");
+    network.LoadRewardedAd("unit");  // one load at a time
+    Seconds(0.5);
+    ASSERT_TRUE(network.IsRewardedAdReady("unit"));
+    network.ShowRewardedAd("unit");
+    EXPECT_FALSE(network.IsRewardedAdReady("unit")) << "a shown ad is used up";
+    network.ShowRewardedAd("unit");
+    Seconds(1.5);
+    EXPECT_EQ(seen, c.callbacks);
+  }
+}
+
+TEST_F(MediationAdNetworkTest, LoadsFailWithoutFillOrWithoutAKey) {
+  AdSimulation::Get().SetFill(AdNetworkId::Second, AdFormat::Rewarded, false);
+  network.LoadRewardedAd("unit");
+  Seconds(0.5);
+  AdSimulation::Get().SetFill(AdNetworkId::Second, true);
+  MediationAdNetwork unkeyed(engine);
+  unkeyed.InitializeSdk();
+  unkeyed.Rewarded.OnAdLoadFailedEvent.Add(
+      [this](auto&, auto& e) { seen.push_back("unkeyed: " + e.message); });
+  unkeyed.LoadRewardedAd("unit");
+  Seconds(0.5);
+  EXPECT_THAT(seen, ElementsAre("load failed: No fill", "unkeyed: The network has not been started"));
+  EXPECT_FALSE(unkeyed.IsInitialized());
+}
+
+}  // namespace
+}  // namespace kit
