@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -68,6 +70,24 @@ class Engine {
   Audio& GetAudio() { return audio_; }
   Physics& GetPhysics() { return physics_; }
   InputAxes& Axes() { return axes_; }
+
+  // --- Per-run services of the kits (a simulation's settings, a service's record)
+
+  /// The engine's one instance of T, made with T's default constructor on first use. Owned by this
+  /// engine and outlived by its scenes, so two engines never share one and a component may still
+  /// reach it while its scene is torn down.
+  template <class T>
+  T& Context() {
+    std::unique_ptr<ContextSlot>& slot = contexts_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<ContextOf<T>>();
+    return static_cast<ContextOf<T>&>(*slot).value;
+  }
+  /// The engine's instance of T, or null when nothing asked for one yet.
+  template <class T>
+  T* FindContext() {
+    auto found = contexts_.find(std::type_index(typeid(T)));
+    return found == contexts_.end() ? nullptr : &static_cast<ContextOf<T>&>(*found->second).value;
+  }
 
   /// Opens the first scene of the build order, as the app's launch does.
   bool Launch();
@@ -134,12 +154,22 @@ class Engine {
 
   static Engine* current_;
 
+  struct ContextSlot {
+    virtual ~ContextSlot() = default;
+  };
+  template <class T>
+  struct ContextOf final : ContextSlot {
+    T value{};
+  };
+
   Time time_;
   Log log_;
   Random random_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Device> device_;
   MainThreadExecutor executor_;
+  // Declared before the scenes, which are torn down first.
+  std::unordered_map<std::type_index, std::unique_ptr<ContextSlot>> contexts_;
   Scheduler scheduler_;
   // Declared before the scenes: torn-down components unregister from these.
   Audio audio_;

@@ -19,6 +19,9 @@ Component::~Component() {
   }
 }
 
+// Until scenes carry their engine, the one running engine is this component's.
+Engine& Component::GetEngine() const { return Engine::Current(); }
+
 std::weak_ptr<const void> Component::Liveness() const {
   if (!alive_) alive_ = std::make_shared<const bool>(true);
   return alive_;

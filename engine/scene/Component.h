@@ -44,6 +44,8 @@ class Component : public Reflected {
 
   /// The scene object this component is attached to.
   SceneObject& Object() const { return *object_; }
+  /// The engine that runs this component's scene.
+  Engine& GetEngine() const;
   /// The component's own switch.
   bool Enabled() const { return enabled_; }
   /// Turns the component on or off; runs OnEnable or OnDisable when that changes its activity.
