@@ -9,9 +9,15 @@
 #include "game/level/GameData.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
+#include "game/menus/Blink.h"
+#include "game/menus/FPSDisplay.h"
+#include "game/menus/FontFix.h"
+#include "game/menus/HideObject.h"
 #include "game/menus/InfoDialoge.h"
 #include "game/menus/SenstivitySettings.h"
 #include "game/menus/Settings.h"
+#include "game/menus/TextTyper.h"
+#include "game/menus/Tutorial.h"
 #include "game/profile/EnergyBar.h"
 #include "game/profile/PlayServices.h"
 #include "game/profile/Splash.h"
@@ -40,6 +46,12 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &Settings::StaticClass(),
            &SenstivitySettings::StaticClass(),
            &InfoDialoge::StaticClass(),
+           &Tutorial::StaticClass(),
+           &TextTyper::StaticClass(),
+           &Blink::StaticClass(),
+           &FPSDisplay::StaticClass(),
+           &FontFix::StaticClass(),
+           &HideObject::StaticClass(),
        }) {
     registry.Add(*cls);
   }

@@ -8,7 +8,8 @@ const ClassInfo& Text::StaticClass() {
   static const ClassInfo info = ClassBuilder<Text>("Text", &Component::StaticClass())
                                     .Field("text", &Text::text)
                                     .Field("fontSize", &Text::fontSize)
-                                    .Field("font", &Text::font);
+                                    .Field("font", &Text::font)
+                                    .Field("visible", &Text::visible);
   return info;
 }
 

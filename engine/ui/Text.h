@@ -14,6 +14,7 @@ class Text : public Component {
   std::string text;        // what the label shows
   float fontSize = 24.0f;  // in points, for the desktop front end
   std::string font;        // font name; empty for the default one
+  bool visible = true;     // hidden texts keep their state but are not drawn
 };
 
 }  // namespace engine
