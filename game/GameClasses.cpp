@@ -14,9 +14,16 @@
 #include "game/menus/FontFix.h"
 #include "game/menus/HideObject.h"
 #include "game/menus/InfoDialoge.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/NameManager.h"
+#include "game/menus/OnOffManager.h"
+#include "game/menus/PrivacyPolicy.h"
+#include "game/menus/RateUs.h"
 #include "game/menus/SenstivitySettings.h"
 #include "game/menus/Settings.h"
 #include "game/menus/TextTyper.h"
+#include "game/menus/Tips.h"
+#include "game/menus/TopBarScript.h"
 #include "game/menus/Tutorial.h"
 #include "game/profile/EnergyBar.h"
 #include "game/profile/PlayServices.h"
@@ -52,6 +59,13 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &FPSDisplay::StaticClass(),
            &FontFix::StaticClass(),
            &HideObject::StaticClass(),
+           &MainMenu::StaticClass(),
+           &TopBarScript::StaticClass(),
+           &NameManager::StaticClass(),
+           &OnOffManager::StaticClass(),
+           &RateUs::StaticClass(),
+           &PrivacyPolicy::StaticClass(),
+           &Tips::StaticClass(),
        }) {
     registry.Add(*cls);
   }

@@ -3,21 +3,11 @@
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
 #include "game/menus/InfoDialoge.h"
+#include "game/menus/MenuWidgets.h"
 #include "game/profile/Splash.h"
 
 namespace game::testing {
 namespace {
-
-// Builds the dialog as the scenes have it: the component on its own panel, hidden, with the message
-// below it.
-InfoDialoge& AddDialog(engine::Scene& scene) {
-  engine::SceneObject& panel = scene.CreateRoot("Dialog");
-  panel.SetActive(false);
-  auto& dialog = panel.AddComponent<InfoDialoge>();
-  dialog.infoText = &panel.CreateChild("Message").AddComponent<engine::Text>();
-  dialog.infoDialogeMenu = &panel;
-  return dialog;
-}
 
 class InfoDialogeTest : public GameFixture {
  protected:

@@ -1,0 +1,93 @@
+#include "game/menus/NameManager.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "game/menus/ButtonClick.h"
+#include "game/menus/TextTyper.h"
+#include "game/menus/TopBarScript.h"
+#include "game/profile/PrefsManager.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::SceneObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace
+
+const engine::ClassInfo& NameManager::StaticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<NameManager>("NameManager", &engine::Component::StaticClass())
+          .Field("namePanel", &NameManager::namePanel)
+          .Field("nameText", &NameManager::nameText)
+          .Field("nameInput", &NameManager::nameInput)
+          .Field("okButton", &NameManager::okButton)
+          .Field("placeholderText", &NameManager::placeholderText)
+          .Field("required", &NameManager::required)
+          .Field("name", &NameManager::name)
+          .Field("buttonAudioSource", &NameManager::buttonAudioSource)
+          .Operation("Initialization", &NameManager::Initialization)
+          .Operation(std::string(kEnterNameMethod), &NameManager::EnterNameMethod)
+          .Operation(std::string(kActiveButtons), &NameManager::ActiveButtons)
+          .Operation("SetName", &NameManager::SetName);
+  return info;
+}
+
+void NameManager::OnEnable() { Initialization(); }
+
+void NameManager::Initialization() {
+  if (nameText != nullptr) {
+    nameText->Object().SetActive(true);
+    if (auto* prompt = nameText->Object().GetComponent<engine::Text>()) prompt->text.clear();
+  }
+  if (placeholderText != nullptr) {
+    if (auto* placeholder = placeholderText->GetComponent<engine::Text>()) {
+      placeholder->text = PrefsManager::GetPlayerName();
+    }
+  }
+  Show(nameInput, false);
+  Show(okButton, false);
+  Show(required, false);
+  ScheduleCall(kEnterNameMethod, 0.1f);
+  ScheduleCall(kActiveButtons, 2.0f);
+}
+
+void NameManager::EnterNameMethod() {
+  if (nameText != nullptr) nameText->StartTexting("Enter your name......!");
+}
+
+void NameManager::ActiveButtons() {
+  Show(nameInput, true);
+  Show(okButton, true);
+}
+
+void NameManager::SetName() {
+  ButtonClick(buttonAudioSource);
+  const engine::TextInput* input = nameInput != nullptr ? nameInput->GetComponent<engine::TextInput>() : nullptr;
+  const std::string typed = input != nullptr ? input->Text() : std::string();
+  engine::Engine& engine = GetEngine();
+  if (typed.empty()) {
+    engine.GetDevice().Vibrate();
+    Show(required, true);
+    return;
+  }
+  name = typed;
+  PrefsManager::SetPlayerName(name);
+  PrefsManager::SetIsPlayerNameSet(PrefsManager::FlagYes);
+  Show(namePanel, false);
+  Show(required, false);
+  engine.ForEachObject([](engine::SceneObject& object) {
+    for (const auto& component : object.Components()) {
+      auto* bar = dynamic_cast<TopBarScript*>(component.get());
+      if (bar != nullptr && bar->IsActiveAndEnabled()) bar->Initialization();
+    }
+  });
+}
+
+}  // namespace game
