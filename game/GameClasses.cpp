@@ -9,6 +9,15 @@
 #include "game/level/GameData.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
+#include "game/menus/ApplyGunTexture.h"
+#include "game/menus/CharacterSelection.h"
+#include "game/menus/DragMouseOrbit.h"
+#include "game/menus/GunSkin.h"
+#include "game/menus/GunSkins.h"
+#include "game/menus/LevelObjective.h"
+#include "game/menus/LevelReseter.h"
+#include "game/menus/LevelSelect.h"
+#include "game/menus/SniperTexture.h"
 #include "game/menus/Blink.h"
 #include "game/menus/FPSDisplay.h"
 #include "game/menus/FontFix.h"
@@ -66,6 +75,15 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &RateUs::StaticClass(),
            &PrivacyPolicy::StaticClass(),
            &Tips::StaticClass(),
+           &LevelSelect::StaticClass(),
+           &LevelObjective::StaticClass(),
+           &LevelReseter::StaticClass(),
+           &CharacterSelection::StaticClass(),
+           &GunSkins::StaticClass(),
+           &DragMouseOrbit::StaticClass(),
+           &ApplyGunTexture::StaticClass(),
+           &GunSkin::StaticClass(),
+           &SniperTexture::StaticClass(),
        }) {
     registry.Add(*cls);
   }
