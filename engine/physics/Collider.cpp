@@ -15,8 +15,8 @@ const ClassInfo& Collider::StaticClass() {
 
 Vector3 Collider::Center() const { return Object().transform.position; }
 
-void Collider::OnEnable() { Engine::Current().GetPhysics().Add(*this); }
+void Collider::OnEnable() { GetEngine().GetPhysics().Add(*this); }
 
-void Collider::OnDisable() { Engine::Current().GetPhysics().Remove(*this); }
+void Collider::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
 
 }  // namespace engine

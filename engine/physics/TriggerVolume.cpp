@@ -40,8 +40,8 @@ bool TriggerVolume::Overlaps(Vector3 center, float sphereRadius) const {
   return Vector3::Dot(gap, gap) <= sphereRadius * sphereRadius;
 }
 
-void TriggerVolume::OnEnable() { Engine::Current().GetPhysics().Add(*this); }
+void TriggerVolume::OnEnable() { GetEngine().GetPhysics().Add(*this); }
 
-void TriggerVolume::OnDisable() { Engine::Current().GetPhysics().Remove(*this); }
+void TriggerVolume::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 template <class T>
 bool ClaimSurvivingInstance(T*& instance, T& self) {
   if (instance != nullptr && instance != &self) {
-    Engine::Current().Destroy(self.Object());
+    self.GetEngine().Destroy(self.Object());
     return false;
   }
   instance = &self;

@@ -30,6 +30,10 @@
 #include "kit/ads/InitializationStatus.h"
 #include "kit/ads/MediationAdInfo.h"
 
+namespace engine {
+class Log;
+}  // namespace engine
+
 namespace kit {
 class MediationAdNetwork;
 class PrimaryAdNetwork;
@@ -188,6 +192,7 @@ class AdsManager : public engine::Component {
   engine::EventHandle rewardListener_ = 0;
   std::weak_ptr<const void> alive_;  // made on the main thread, checked by frame-loop actions
   bool duplicate_ = false;
+  engine::Log* log_ = nullptr;  // taken on the main thread; Log() runs on the networks' threads too
   bool secondVideoPaid_ = true;  // the mediation video on screen has set its flag already
 };
 

@@ -16,7 +16,7 @@ const engine::ClassInfo& CompanionIns::StaticClass() {
 }
 
 void CompanionIns::InstantiateCompanion() {
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = GetEngine();
   // Content validation refuses an empty list; a spawn point built in code may still have one.
   if (!companions.empty()) {
     const auto index =

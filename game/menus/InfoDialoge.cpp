@@ -52,7 +52,7 @@ void InfoDialoge::HideDialoges() {
   const std::vector<engine::ObjectHandle> list = std::exchange(extraDialogesToHide, {});
   Hide(single);
   for (const engine::ObjectHandle& panel : list) Hide(panel);
-  if (Splash* splash = engine::Engine::Current().FindLive<Splash>()) splash->ContinueLoading();
+  if (Splash* splash = GetEngine().FindLive<Splash>()) splash->ContinueLoading();
 }
 
 }  // namespace game

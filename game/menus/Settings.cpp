@@ -74,7 +74,7 @@ void Settings::InitQuality() {
     Show(midQualityToggle, q == MidQuality);
     Show(highQualityToggle, q == HighQuality);
   }
-  engine::Engine::Current().GetDevice().SetQualityLevel(q);
+  GetEngine().GetDevice().SetQualityLevel(q);
 }
 
 void Settings::Set_AmbientSound() {

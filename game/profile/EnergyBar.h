@@ -28,7 +28,7 @@ class EnergyBar : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static void StoreNow();
+  void StoreNow();
 };
 
 }  // namespace game

@@ -42,14 +42,14 @@ void AnalyticsService::SendEvent(std::string_view name, std::map<std::string, st
   const std::optional<std::filesystem::path>& file = OutputFile();
   if (!file) return;
   nlohmann::json line = {{"name", event.name}, {"params", event.params}};
-  if (engine::Engine* engine = engine::Engine::CurrentOrNull())
-    line["ticks"] = engine->GetDevice().LocalNowTicks();
+  engine::Engine* engine = FindEngine();
+  if (engine != nullptr) line["ticks"] = engine->GetDevice().LocalNowTicks();
   std::error_code ignored;
   std::filesystem::create_directories(file->parent_path(), ignored);
   std::ofstream out(*file, std::ios::app);
   out << line.dump() << '\n';
-  if (!out && engine::Engine::CurrentOrNull() != nullptr) {
-    engine::Engine::Current().GetLog().Write("Analytics could not write to " + file->string());
+  if (!out && engine != nullptr) {
+    engine->GetLog().Write("Analytics could not write to " + file->string());
   }
 }
 

@@ -149,5 +149,25 @@ TEST_F(ComponentTest, FindLivePrefersActiveComponents) {
   EXPECT_EQ(engine.FindLive<Recorder>(true), &active);
 }
 
+TEST_F(ComponentTest, ReachesItsEngineThroughItsSceneAndADetachedTreeWaitsToJoinOne) {
+  auto tree = std::make_unique<SceneObject>("spawned");
+  SceneObject& child = tree->CreateChild("child");
+  auto& recorder = child.AddComponent<Recorder>(&journal, "r");
+  child.SetActive(false);
+  child.SetActive(true);
+  EXPECT_EQ(recorder.FindEngine(), nullptr);
+  EXPECT_THROW(recorder.GetEngine(), std::logic_error);
+  EXPECT_THAT(Take(), IsEmpty());
+
+  engine.Instantiate(std::move(tree));
+  EXPECT_EQ(&recorder.GetEngine(), &engine);
+  EXPECT_EQ(child.GetEngine(), &engine);
+  EXPECT_THAT(Take(), ElementsAre("r.create", "r.enable"));
+
+  // Objects that survive loads move to the persistent scene, which the same engine runs.
+  recorder.Object().Parent()->MarkToSurviveLoads();
+  EXPECT_EQ(&recorder.GetEngine(), &engine);
+}
+
 }  // namespace
 }  // namespace engine::testing
