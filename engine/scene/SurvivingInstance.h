@@ -1,5 +1,6 @@
 #pragma once
-// The one live instance of a component class that lives across scene loads.
+// The one live instance of a component class that lives across scene loads: every static
+// `instance` pointer is claimed and released through these two helpers.
 
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"

@@ -55,6 +55,7 @@ class AdsManager : public engine::Component {
   ~AdsManager() override;
 
   /// The live service, or null.
+  // Static by design: menus reach the one ad service that survives loads without an object to ask.
   static AdsManager* instance;
 
   std::string androidBannerId;                                 // primary ad units, set on the template

@@ -14,6 +14,7 @@ class EnergyBar : public engine::Component {
   ENGINE_CLASS(EnergyBar)
 
   /// The live timer, or null.
+  // Static by design: the one timer that survives loads is reached without an object to ask.
   static EnergyBar* instance;
 
   std::int32_t secondsToWait = 5;  // seconds between single points while "Energy" is not 10
