@@ -2,47 +2,22 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "game/GameSettings.h"
-#include "game/ads/AdSettings.h"
-#include "game/ads/AdsManager.h"
-#include "game/level/CompanionIns.h"
-#include "game/level/EnvPatchLoader.h"
-#include "game/level/GameData.h"
-#include "game/level/LevelLoader.h"
-#include "game/level/LevelManager.h"
-#include "game/menus/InfoDialoge.h"
-#include "game/menus/SenstivitySettings.h"
-#include "game/menus/Settings.h"
-#include "game/profile/EnergyBar.h"
-#include "game/profile/PlayServices.h"
-#include "game/profile/Splash.h"
+#include "game/ads/AdClasses.h"
+#include "game/level/LevelClasses.h"
+#include "game/menus/MenuClasses.h"
+#include "game/profile/ProfileClasses.h"
 #include "kit/KitClasses.h"
 
 namespace game {
 
+// One line per subsystem; each lists its own classes in its folder.
 void RegisterGameClasses(engine::ClassRegistry& registry) {
   kit::RegisterKitClasses(registry);
-  for (const engine::ClassInfo* cls : {
-           &GameSettings::StaticClass(),
-           // profile/
-           &Splash::StaticClass(),
-           &PlayServices::StaticClass(),
-           &EnergyBar::StaticClass(),
-           // ads/
-           &AdSettings::StaticClass(),
-           &AdsManager::StaticClass(),
-           // level/
-           &GameData::StaticClass(),
-           &LevelManager::StaticClass(),
-           &LevelLoader::StaticClass(),
-           &CompanionIns::StaticClass(),
-           &EnvPatchLoader::StaticClass(),
-           // menus/
-           &Settings::StaticClass(),
-           &SenstivitySettings::StaticClass(),
-           &InfoDialoge::StaticClass(),
-       }) {
-    registry.Add(*cls);
-  }
+  registry.Add<GameSettings>();
+  RegisterProfileClasses(registry);
+  RegisterAdClasses(registry);
+  RegisterLevelClasses(registry);
+  RegisterMenuClasses(registry);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace engine {
 
 const ClassInfo& Animator::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Animator>("Animator", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Animator, Component>("Animator")
                                     .Field("speed", &Animator::speed)
                                     .Field("clipLength", &Animator::clipLength)
                                     .Event("onAnimationEnd", &Animator::onAnimationEnd)

@@ -11,7 +11,7 @@
 namespace engine {
 
 const ClassInfo& AudioSource::StaticClass() {
-  static const ClassInfo info = ClassBuilder<AudioSource>("AudioSource", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<AudioSource, Component>("AudioSource")
                                     .Field("clip", &AudioSource::clip)
                                     .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
                                     .Field("loop", &AudioSource::loop)

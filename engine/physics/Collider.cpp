@@ -7,7 +7,7 @@
 namespace engine {
 
 const ClassInfo& Collider::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Collider>("Collider", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Collider, Component>("Collider")
                                     .Field("radius", &Collider::radius)
                                     .Field("isTrigger", &Collider::isTrigger);
   return info;

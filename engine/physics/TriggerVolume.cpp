@@ -11,7 +11,7 @@ namespace engine {
 
 const ClassInfo& TriggerVolume::StaticClass() {
   static const ClassInfo info =
-      ClassBuilder<TriggerVolume>("TriggerVolume", &Component::StaticClass())
+      ClassBuilder<TriggerVolume, Component>("TriggerVolume")
           .Field("size", &TriggerVolume::size)
           .Field("radius", &TriggerVolume::radius)
           .Field("acceptTags", &TriggerVolume::acceptTags)

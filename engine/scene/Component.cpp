@@ -9,7 +9,7 @@
 namespace engine {
 
 const ClassInfo& Component::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Component>("Component", nullptr).Abstract();
+  static const ClassInfo info = ClassBuilder<Component>("Component").Abstract();
   return info;
 }
 

@@ -23,7 +23,7 @@ AdsManager* AdsManager::instance = nullptr;
 
 const engine::ClassInfo& AdsManager::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<AdsManager>("AdsManager", &engine::Component::StaticClass())
+      engine::ClassBuilder<AdsManager, engine::Component>("AdsManager")
           .Field("androidBannerId", &AdsManager::androidBannerId)
           .Field("androidInterstitialId", &AdsManager::androidInterstitialId)
           .Field("androidRewardInterstitialId", &AdsManager::androidRewardInterstitialId)

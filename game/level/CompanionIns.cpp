@@ -9,7 +9,7 @@ namespace game {
 
 const engine::ClassInfo& CompanionIns::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<CompanionIns>("CompanionIns", &engine::Component::StaticClass())
+      engine::ClassBuilder<CompanionIns, engine::Component>("CompanionIns")
           .Field("companions", &CompanionIns::companions)
           .Operation("InstantiateCompanion", &CompanionIns::InstantiateCompanion);
   return info;

@@ -15,7 +15,7 @@ namespace game {
 
 const engine::ClassInfo& LevelLoader::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<LevelLoader>("LevelLoader", &engine::Component::StaticClass())
+      engine::ClassBuilder<LevelLoader, engine::Component>("LevelLoader")
           .Field("levelToLoad", &LevelLoader::levelToLoad)
           .Field("environment", &LevelLoader::environment)
           .Field("levels", &LevelLoader::levels)

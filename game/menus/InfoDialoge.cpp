@@ -20,7 +20,7 @@ void Hide(const engine::ObjectHandle& panel) {
 
 const engine::ClassInfo& InfoDialoge::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<InfoDialoge>("InfoDialoge", &engine::Component::StaticClass())
+      engine::ClassBuilder<InfoDialoge, engine::Component>("InfoDialoge")
           .Field("infoText", &InfoDialoge::infoText)
           .Field("infoDialogeMenu", &InfoDialoge::infoDialogeMenu)
           .Operation("ShowInformation",

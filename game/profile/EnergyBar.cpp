@@ -37,7 +37,7 @@ EnergyBar* EnergyBar::instance = nullptr;
 
 const engine::ClassInfo& EnergyBar::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<EnergyBar>("EnergyBar", &engine::Component::StaticClass())
+      engine::ClassBuilder<EnergyBar, engine::Component>("EnergyBar")
           .Field("secondsToWait", &EnergyBar::secondsToWait);
   return info;
 }

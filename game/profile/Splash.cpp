@@ -15,7 +15,7 @@ namespace game {
 
 const engine::ClassInfo& Splash::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Splash>("Splash", &engine::Component::StaticClass())
+      engine::ClassBuilder<Splash, engine::Component>("Splash")
           .Field("warningBox", &Splash::warningBox)
           .Field("deleteAllWhenStart", &Splash::deleteAllWhenStart)
           .Field("startDelay", &Splash::startDelay)

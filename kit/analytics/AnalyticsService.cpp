@@ -16,7 +16,7 @@ AnalyticsService* AnalyticsService::instance = nullptr;
 
 const engine::ClassInfo& AnalyticsService::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<AnalyticsService>("AnalyticsService", &engine::Component::StaticClass());
+      engine::ClassBuilder<AnalyticsService, engine::Component>("AnalyticsService");
   return info;
 }
 

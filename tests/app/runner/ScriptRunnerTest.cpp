@@ -53,7 +53,7 @@ class Probe : public engine::Component {
 
 const engine::ClassInfo& Probe::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Probe>("Probe", &engine::Component::StaticClass())
+      engine::ClassBuilder<Probe, engine::Component>("Probe")
           .Field("label", &Probe::label)
           .Field("sound", &Probe::sound)
           .Field("none", &Probe::none)

@@ -96,7 +96,7 @@ class Activator : public Component {
 };
 
 const ClassInfo& Activator::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Activator>("Activator", &Component::StaticClass());
+  static const ClassInfo info = ClassBuilder<Activator, Component>("Activator");
   return info;
 }
 
