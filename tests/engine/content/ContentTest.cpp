@@ -96,7 +96,7 @@ class Spawner : public Component {
 
  protected:
   void OnCreate() override {
-    if (spawn != nullptr) spawn->Instantiate(Engine::Current());
+    if (spawn != nullptr) spawn->Instantiate(GetEngine());
   }
 };
 

@@ -236,7 +236,7 @@ void ExpectBackOff(AdsManagerTest& test, kit::AdFormat format, std::int32_t AdsM
   sim.SetFill(kit::AdNetworkId::Second, format, false);
   sim.loadSeconds = 0.0;
   AdsManager& ads = test.Start();
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = ads.GetEngine();
   // Each failure comes one frame after its load; the next load waits out the back-off.
   std::vector<double> failedAt;
   const auto runUntilFailures = [&](std::size_t n) {
