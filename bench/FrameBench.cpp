@@ -54,7 +54,7 @@ class Spinner : public engine::Component {
 
 const engine::ClassInfo& Spinner::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Spinner>("Spinner", &engine::Component::StaticClass());
+      engine::ClassBuilder<Spinner, engine::Component>("Spinner");
   return info;
 }
 

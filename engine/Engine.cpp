@@ -28,6 +28,7 @@ Engine::Engine(Options options)
   if (current_ != nullptr) throw std::logic_error("only one engine can run at a time");
   current_ = this;
   store_->SetErrorHandler([this](const std::string& message) { log_.Write(message); });
+  device_->AttachLog(log_);
 }
 
 Engine::~Engine() {

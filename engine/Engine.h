@@ -54,7 +54,8 @@ class Engine {
   /// Shuts down (if not done yet) and stops being current.
   ~Engine();
 
-  /// The current engine; there must be one.
+  /// The current engine; there must be one. Only for code that has no object to ask (static
+  /// accessors); a component reaches its engine with GetEngine().
   static Engine& Current();
   /// The current engine, or null.
   static Engine* CurrentOrNull();

@@ -10,7 +10,7 @@ namespace game {
 
 const engine::ClassInfo& GameSettings::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<GameSettings>("GameSettings", &engine::DataAsset::StaticClass())
+      engine::ClassBuilder<GameSettings, engine::DataAsset>("GameSettings")
           .Field("storeDetailsAddress", &GameSettings::storeDetailsAddress)
           .Field("developerPageAddress", &GameSettings::developerPageAddress)
           .Field("socialPageAddress", &GameSettings::socialPageAddress);

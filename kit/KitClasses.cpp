@@ -1,10 +1,10 @@
 #include "kit/KitClasses.h"
 
-#include "engine/reflect/ClassRegistry.h"
-#include "kit/analytics/AnalyticsService.h"
+#include "kit/analytics/AnalyticsClasses.h"
 
 namespace kit {
 
-void RegisterKitClasses(engine::ClassRegistry& registry) { registry.Add(AnalyticsService::StaticClass()); }
+// One line per kit; each kit lists its own classes in its folder.
+void RegisterKitClasses(engine::ClassRegistry& registry) { RegisterAnalyticsClasses(registry); }
 
 }  // namespace kit

@@ -7,7 +7,7 @@ class ClassRegistry;
 
 namespace kit {
 
-/// Registers every component class of the kits.
+/// Registers every component class of the kits, each kit's own list in turn.
 void RegisterKitClasses(engine::ClassRegistry& registry);
 
 }  // namespace kit

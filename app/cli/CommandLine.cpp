@@ -113,7 +113,8 @@ int RunScript(const StartOptions& start, const std::string& file, double frameSe
   const std::unique_ptr<GameApp> game = GameApp::Open(start, nullptr, err, status);
   if (!game) return status;
   {
-    ScriptRunner runner(game->GetEngine(), GameApp::Classes(), out, {frameSeconds, &GameApp::SentAnalytics});
+    ScriptRunner runner(game->GetEngine(), GameApp::Classes(), out,
+                        {frameSeconds, [&game] { return game->SentAnalytics(); }});
     status = runner.Run(script, err);
     // Shut down while the runner still hears the log: destruction callbacks may write to it.
     if (const std::string failed = game->Shutdown(); !failed.empty()) {

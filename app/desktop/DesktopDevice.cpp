@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/device/SystemUrlOpener.h"
 
 namespace app {
@@ -13,7 +13,7 @@ DesktopDevice::DesktopDevice(std::string identifier) : identifier_(std::move(ide
 
 void DesktopDevice::PlatformVibrate() {
   // A desktop cannot buzz; the log line lets a tester see that the game asked to.
-  if (engine::Engine* engine = engine::Engine::CurrentOrNull()) engine->GetLog().Write("Device: vibrate");
+  if (engine::Log* log = AttachedLog()) log->Write("Device: vibrate");
   if (window_ != nullptr) SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
 }
 

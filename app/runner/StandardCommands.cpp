@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/runner/kits/AdCommands.h"
+#include "app/runner/kits/KitCommands.h"
 #include "app/runner/CommandTable.h"
 #include "app/start/ProfileListing.h"
 #include "app/runner/ScriptArgs.h"
@@ -339,7 +339,7 @@ void AddStandardCommands(CommandTable& table) {
   table.Add("dump", {"dump", false, PrepareDump});
   table.Add("prefs", {"prefs", false, PreparePrefs});
   table.Add("log", {"log", false, PrepareLog});
-  AddAdCommands(table);
+  AddKitCommands(table);
 }
 
 }  // namespace app

@@ -13,7 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreError.h"
 #include "game/GameClasses.h"
-#include "kit/analytics/AnalyticsService.h"
+#include "kit/analytics/AnalyticsRecord.h"
 
 namespace app {
 
@@ -34,7 +34,7 @@ GameApp::GameApp(const StartOptions& options, std::unique_ptr<engine::Device> de
       engine_(std::make_unique<engine::Engine>(EngineOptions(options, std::move(device)))) {
   library_.AddScenesTo(engine_->Scenes());
   // Analytics events go beside the profile they belong to; an in-memory run keeps them in memory.
-  kit::AnalyticsService::SetOutputFile(
+  engine_->Context<kit::AnalyticsRecord>().SetOutputFile(
       options.memory
           ? std::nullopt
           : std::optional<std::filesystem::path>(ProfilePath(options).parent_path() / "analytics.jsonl"));
@@ -95,6 +95,9 @@ engine::KeyValueStore GameApp::OpenProfile(const StartOptions& options) {
   return engine::KeyValueStore::OpenFile(ProfilePath(options));
 }
 
-std::vector<kit::AnalyticsEvent> GameApp::SentAnalytics() { return kit::AnalyticsService::Record(); }
+std::vector<kit::AnalyticsEvent> GameApp::SentAnalytics() const {
+  const kit::AnalyticsRecord* record = engine_->FindContext<kit::AnalyticsRecord>();
+  return record != nullptr ? record->Events() : std::vector<kit::AnalyticsEvent>{};
+}
 
 }  // namespace app

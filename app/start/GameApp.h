@@ -52,8 +52,8 @@ class GameApp {
   static std::filesystem::path ProfilePath(const StartOptions& options);
   /// The profile the options ask for; throws engine::StoreError (see ProfilePath and OpenFile).
   static engine::KeyValueStore OpenProfile(const StartOptions& options);
-  /// The analytics events sent in this process so far, for the runner's `analytics` condition.
-  static std::vector<kit::AnalyticsEvent> SentAnalytics();
+  /// The analytics events this game's engine sent so far, for the runner's `analytics` condition.
+  std::vector<kit::AnalyticsEvent> SentAnalytics() const;
 
  private:
   // The engine goes first, since its scenes point into the library.

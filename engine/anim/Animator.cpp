@@ -9,7 +9,7 @@
 namespace engine {
 
 const ClassInfo& Animator::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Animator>("Animator", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Animator, Component>("Animator")
                                     .Field("speed", &Animator::speed)
                                     .Field("clipLength", &Animator::clipLength)
                                     .Event("onAnimationEnd", &Animator::onAnimationEnd)
@@ -47,12 +47,12 @@ void Animator::StartClip(std::string trigger) {
   progress_ = 0.0;
   // Counting from the game clock at the call, not from the next update, makes the end independent
   // of whether this component's update already ran in this frame.
-  lastTime_ = Engine::Current().GetTime().GameTime();
+  lastTime_ = GetEngine().GetTime().GameTime();
 }
 
 void Animator::OnUpdate() {
   if (!playing_) return;
-  const double now = Engine::Current().GetTime().GameTime();
+  const double now = GetEngine().GetTime().GameTime();
   progress_ += (now - lastTime_) * static_cast<double>(std::max(speed, 0.0f));
   lastTime_ = now;
   if (!(progress_ >= static_cast<double>(clipLength))) return;  // a NaN length never ends

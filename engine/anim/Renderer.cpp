@@ -5,7 +5,7 @@
 namespace engine {
 
 const ClassInfo& Renderer::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Renderer>("Renderer", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Renderer, Component>("Renderer")
                                     .Field("visible", &Renderer::visible)
                                     .Field("materials", &Renderer::materials)
                                     .Field("textures", &Renderer::textures)

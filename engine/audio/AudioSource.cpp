@@ -11,7 +11,7 @@
 namespace engine {
 
 const ClassInfo& AudioSource::StaticClass() {
-  static const ClassInfo info = ClassBuilder<AudioSource>("AudioSource", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<AudioSource, Component>("AudioSource")
                                     .Field("clip", &AudioSource::clip)
                                     .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
                                     .Field("loop", &AudioSource::loop)
@@ -31,7 +31,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
   if (!Start(clip, false)) return;
-  Engine& engine = Engine::Current();
+  Engine& engine = GetEngine();
   playing_ = true;
   looping_ = loop;
   endsAt_ = engine.GetTime().UnscaledTime() + static_cast<double>(length);
@@ -41,15 +41,15 @@ void AudioSource::PlayOneShot(std::string clipName) { Start(std::move(clipName),
 
 bool AudioSource::Start(std::string clipName, bool oneShot) {
   if (!IsActiveAndEnabled() || clipName.empty()) return false;
-  Engine::Current().GetAudio().Record(std::move(clipName), Object().Path(), mute ? 0.0f : volume_, oneShot,
-                                      Object().transform.position);
+  GetEngine().GetAudio().Record(std::move(clipName), Object().Path(), mute ? 0.0f : volume_, oneShot,
+                                Object().transform.position);
   return true;
 }
 
 bool AudioSource::IsPlaying() const {
   if (!playing_) return false;
   // NaN lengths compare false and so end at once.
-  return looping_ || Engine::Current().GetTime().UnscaledTime() < endsAt_;
+  return looping_ || GetEngine().GetTime().UnscaledTime() < endsAt_;
 }
 
 void AudioSource::OnEnable() {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Log;
+
 /// The services the game asks of the machine it runs on. The base class owns every piece of state
 /// the game can read back (keys, quit flag, sleep timeout, quality level) and checks requests, so
 /// a backend only overrides the protected Platform* hooks to do its platform's part.
@@ -67,9 +69,14 @@ class Device {
   /// Called by the engine at the start of each frame: queued presses become this frame's downs
   /// and the previous frame's downs clear.
   void BeginFrame();
+  /// Called by the engine that owns this device: where a backend writes its log lines.
+  void AttachLog(Log& log) { log_ = &log; }
 
  protected:
   Device() = default;
+
+  /// The owning engine's log, or null before an engine took this device.
+  Log* AttachedLog() const { return log_; }
 
   /// Platform part of Vibrate().
   virtual void PlatformVibrate() = 0;
@@ -88,6 +95,7 @@ class Device {
   bool quitRequested = false;
   int sleepTimeout = kSystemSetting;
   int qualityLevel = kDefaultQualityLevel;
+  Log* log_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 const ClassInfo& Collider::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Collider>("Collider", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Collider, Component>("Collider")
                                     .Field("radius", &Collider::radius)
                                     .Field("isTrigger", &Collider::isTrigger);
   return info;
@@ -15,8 +15,8 @@ const ClassInfo& Collider::StaticClass() {
 
 Vector3 Collider::Center() const { return Object().transform.position; }
 
-void Collider::OnEnable() { Engine::Current().GetPhysics().Add(*this); }
+void Collider::OnEnable() { GetEngine().GetPhysics().Add(*this); }
 
-void Collider::OnDisable() { Engine::Current().GetPhysics().Remove(*this); }
+void Collider::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 const ClassInfo& TriggerVolume::StaticClass() {
   static const ClassInfo info =
-      ClassBuilder<TriggerVolume>("TriggerVolume", &Component::StaticClass())
+      ClassBuilder<TriggerVolume, Component>("TriggerVolume")
           .Field("size", &TriggerVolume::size)
           .Field("radius", &TriggerVolume::radius)
           .Field("acceptTags", &TriggerVolume::acceptTags)
@@ -40,8 +40,8 @@ bool TriggerVolume::Overlaps(Vector3 center, float sphereRadius) const {
   return Vector3::Dot(gap, gap) <= sphereRadius * sphereRadius;
 }
 
-void TriggerVolume::OnEnable() { Engine::Current().GetPhysics().Add(*this); }
+void TriggerVolume::OnEnable() { GetEngine().GetPhysics().Add(*this); }
 
-void TriggerVolume::OnDisable() { Engine::Current().GetPhysics().Remove(*this); }
+void TriggerVolume::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 //
 //   const engine::ClassInfo& Splash::StaticClass() {
 //     static const engine::ClassInfo info =
-//         engine::ClassBuilder<Splash>("Splash", &engine::Component::StaticClass())
+//         engine::ClassBuilder<Splash, engine::Component>("Splash")
 //             .Field("startDelay", &Splash::startDelay)
 //             .Field("loadingRadial", &Splash::loadingRadial)
 //             .Operation("ContinueLoading", &Splash::ContinueLoading);
@@ -15,6 +15,9 @@
 // these; bool, int32_t and float fields may also be std::atomic (values another thread writes). Operations
 // take no argument or one int, float, bool, string or SceneObject*, and return nothing, a scalar, or a
 // Routine (which is then started on the component).
+//
+// The base named in the template arguments must be a base of the class (checked when it compiles);
+// its table becomes the base of this one. A root of the hierarchy (Component, DataAsset) names none.
 
 #include <atomic>
 #include <memory>
@@ -148,11 +151,20 @@ struct ArgumentTraits<A> {
   }
 };
 
-/// Builds a ClassInfo for class T; convert it to ClassInfo when done.
-template <class T>
+/// True when Base may be named as the reflected base of T: one of T's base classes, or void for a
+/// root of the hierarchy.
+template <class Base, class T>
+concept ReflectedBaseOf =
+    std::is_base_of_v<Reflected, T> &&
+    (std::is_void_v<Base> || (std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>));
+
+/// Builds a ClassInfo for class T, whose reflected base is Base (void for a root); convert it to
+/// ClassInfo when done.
+template <class T, class Base = void>
+  requires ReflectedBaseOf<Base, T>
 class ClassBuilder {
  public:
-  ClassBuilder(std::string name, const ClassInfo* base) : info_(std::move(name), base, DefaultFactory()) {}
+  explicit ClassBuilder(std::string name) : info_(std::move(name), BaseClass(), DefaultFactory()) {}
 
   /// Declares a field by name.
   template <class M>
@@ -268,6 +280,14 @@ class ClassBuilder {
   struct IsVector : std::false_type {};
   template <class E, class Alloc>
   struct IsVector<std::vector<E, Alloc>> : std::true_type {};
+
+  static const ClassInfo* BaseClass() {
+    if constexpr (std::is_void_v<Base>) {
+      return nullptr;
+    } else {
+      return &Base::StaticClass();
+    }
+  }
 
   static ClassInfo::Factory DefaultFactory() {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {

@@ -18,6 +18,11 @@ class ClassRegistry {
   /// Adds a class; adding the same class again is harmless, another class of the same name is a
   /// programming error (std::logic_error).
   void Add(const ClassInfo& cls);
+  /// Adds the classes T..., in order: a subsystem's list of the classes that content may name.
+  template <class... T>
+  void Add() {
+    (Add(T::StaticClass()), ...);
+  }
   /// The class named `name`, or null.
   const ClassInfo* Find(std::string_view name) const;
   /// Every class, in the order added.

@@ -5,7 +5,7 @@
 namespace engine {
 
 const ClassInfo& DataAsset::StaticClass() {
-  static const ClassInfo info = ClassBuilder<DataAsset>("DataAsset", nullptr).Abstract();
+  static const ClassInfo info = ClassBuilder<DataAsset>("DataAsset").Abstract();
   return info;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <stdexcept>
+
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -7,20 +9,23 @@
 namespace engine {
 
 const ClassInfo& Component::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Component>("Component", nullptr).Abstract();
+  static const ClassInfo info = ClassBuilder<Component>("Component").Abstract();
   return info;
 }
 
 Component::~Component() {
   // Teardown has cancelled everything already; this catches a component freed some other way.
-  if (Engine* engine = Engine::CurrentOrNull()) {
+  if (Engine* engine = FindEngine()) {
     engine->GetScheduler().CancelCalls(*this);
     engine->GetScheduler().StopRoutines(*this);
   }
 }
 
-// Until scenes carry their engine, the one running engine is this component's.
-Engine& Component::GetEngine() const { return Engine::Current(); }
+Engine& Component::GetEngine() const {
+  Engine* engine = FindEngine();
+  if (engine == nullptr) throw std::logic_error("component " + GetClass().Name() + " is in no scene of an engine");
+  return *engine;
+}
 
 std::weak_ptr<const void> Component::Liveness() const {
   if (!alive_) alive_ = std::make_shared<const bool>(true);
@@ -31,7 +36,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (object_ == nullptr || !object_->ActiveInHierarchy()) return;
-  Engine& engine = Engine::Current();
+  Engine& engine = GetEngine();
   if (enabled_ && !live_) {
     // Enabled by a callback of the activation pass that has not reached this component yet.
     if (!created_) {
@@ -46,7 +51,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::ScheduleCall(std::string_view operation, float delay) {
-  Engine& engine = Engine::Current();
+  Engine& engine = GetEngine();
   if (object_ != nullptr && object_->IsTornDown()) return false;  // its memory goes at the end of the frame
   const OperationInfo* op = GetClass().FindOperation(operation);
   if (op == nullptr || op->argument != ValueKind::None) {
@@ -60,27 +65,37 @@ bool Component::ScheduleCall(std::string_view operation, float delay) {
 
 void Component::CancelCall(std::string_view operation) {
   if (operation.empty()) return;
-  Engine::Current().GetScheduler().CancelCalls(*this, operation);
+  if (Engine* engine = FindEngine()) engine->GetScheduler().CancelCalls(*this, operation);
 }
 
-void Component::CancelAllCalls() { Engine::Current().GetScheduler().CancelCalls(*this); }
+void Component::CancelAllCalls() {
+  if (Engine* engine = FindEngine()) engine->GetScheduler().CancelCalls(*this);
+}
 
 bool Component::IsCallScheduled(std::string_view operation) const {
-  return Engine::Current().GetScheduler().HasCall(*this, operation);
+  Engine* engine = FindEngine();
+  return engine != nullptr && engine->GetScheduler().HasCall(*this, operation);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-  Engine& engine = Engine::Current();
   if (object_ == nullptr || !object_->ActiveInHierarchy() || object_->IsTornDown()) {
-    engine.GetLog().Write("A routine cannot start on the inactive object " +
-                          (object_ ? object_->Path() : std::string("?")));
+    if (Engine* engine = FindEngine())
+      engine->GetLog().Write("A routine cannot start on the inactive object " +
+                             (object_ ? object_->Path() : std::string("?")));
     return 0;
   }
-  return engine.GetScheduler().StartRoutine(*this, std::move(routine), engine.GetTime().FrameCount());
+  Engine& engine = GetEngine();
+  return engine.GetScheduler().StartRoutine(*this, std::move(routine), engine.GetTime());
 }
 
-void Component::StopRoutine(RoutineId id) { Engine::Current().GetScheduler().StopRoutine(id); }
+void Component::StopRoutine(RoutineId id) {
+  if (Engine* engine = FindEngine()) engine->GetScheduler().StopRoutine(id);
+}
 
-void Component::StopAllRoutines() { Engine::Current().GetScheduler().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+  if (Engine* engine = FindEngine()) engine->GetScheduler().StopRoutines(*this);
+}
+
+Engine* Component::FindEngine() const { return object_ != nullptr ? object_->GetEngine() : nullptr; }
 
 }  // namespace engine

@@ -44,8 +44,11 @@ class Component : public Reflected {
 
   /// The scene object this component is attached to.
   SceneObject& Object() const { return *object_; }
-  /// The engine that runs this component's scene.
+  /// The engine that runs this component's scene (object -> its root's scene -> engine); throws
+  /// std::logic_error for a component of a detached tree.
   Engine& GetEngine() const;
+  /// The engine that runs this component's scene, or null for a component of a detached tree.
+  Engine* FindEngine() const;
   /// The component's own switch.
   bool Enabled() const { return enabled_; }
   /// Turns the component on or off; runs OnEnable or OnDisable when that changes its activity.

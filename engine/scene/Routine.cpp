@@ -1,7 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include "engine/scene/AsyncOperation.h"
-#include "engine/Engine.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -31,18 +31,18 @@ void Suspend(Routine::Handle handle, RoutineWait::Kind kind, double until) {
   wait.kind = kind;
   wait.until = until;
   wait.operation.reset();
-  wait.suspendedFrame = Engine::Current().GetTime().FrameCount();
+  wait.suspendedFrame = handle.promise().time->FrameCount();
 }
 
 }  // namespace
 
 void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
-  const Time& time = Engine::Current().GetTime();
+  const Time& time = *handle.promise().time;
   Suspend(handle, RoutineWait::Kind::GameTime, time.GameTime() + seconds);
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle handle) const noexcept {
-  const Time& time = Engine::Current().GetTime();
+  const Time& time = *handle.promise().time;
   Suspend(handle, RoutineWait::Kind::RealTime, time.RealTime() + seconds);
 }
 

@@ -22,6 +22,7 @@
 namespace engine {
 
 class AsyncOperation;
+class Time;
 
 /// What a suspended routine waits for.
 struct RoutineWait {
@@ -38,6 +39,7 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     std::exception_ptr error;
+    const Time* time = nullptr;  // the clocks its waits count on; set when the scheduler starts it
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

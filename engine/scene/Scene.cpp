@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex, Engine* engine)
+    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine) {}
 
 Scene::~Scene() = default;
 
@@ -16,7 +17,7 @@ SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> root) {
   root->parent_ = nullptr;
   root->scene_ = this;
   SceneObject& added = *roots_.emplace_back(std::move(root));
-  if (running_) Engine::Current().RefreshActivity(added);
+  if (running_ && engine_ != nullptr) engine_->RefreshActivity(added);
   return added;
 }
 

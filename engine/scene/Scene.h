@@ -10,11 +10,14 @@
 
 namespace engine {
 
+class Engine;
+
 /// One loaded scene. The running scenes are the active one and the persistent scene of objects that
 /// survive loads; a scene being loaded is built off to the side and joins when it is activated.
 class Scene {
  public:
-  Scene(std::string name, int buildIndex);
+  /// A scene run by `engine`; a scene of no engine (content checks) only holds objects.
+  Scene(std::string name, int buildIndex, Engine* engine = nullptr);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();
@@ -24,6 +27,8 @@ class Scene {
   int BuildIndex() const { return buildIndex_; }
   /// True while its objects get callbacks.
   bool IsRunning() const { return running_; }
+  /// The engine that runs this scene, or null for a scene built outside one.
+  Engine* GetEngine() const { return engine_; }
 
   /// Creates a new root object at the end of the roots.
   SceneObject& CreateRoot(std::string name);
@@ -45,6 +50,7 @@ class Scene {
 
   std::string name_;
   int buildIndex_;
+  Engine* engine_;  // declared before the roots, which may still ask for it while they are freed
   bool running_ = false;
   std::vector<std::unique_ptr<SceneObject>> roots_;
 };

@@ -15,8 +15,8 @@ constexpr float kLoadedProgress = 0.9f;
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine),
-      active_(std::make_unique<Scene>("", -1)),
-      persistent_(std::make_unique<Scene>("Persistent", -1)) {
+      active_(std::make_unique<Scene>("", -1, &engine)),
+      persistent_(std::make_unique<Scene>("Persistent", -1, &engine)) {
   active_->running_ = true;
   persistent_->running_ = true;
 }
@@ -46,7 +46,7 @@ std::unique_ptr<SceneManager::PendingLoad> SceneManager::Begin(int buildIndex) {
   }
   const Entry& entry = entries_[static_cast<std::size_t>(buildIndex)];
   auto load = std::make_unique<PendingLoad>();
-  load->scene = std::make_unique<Scene>(entry.name, buildIndex);
+  load->scene = std::make_unique<Scene>(entry.name, buildIndex, &engine_);
   try {
     load->loader = entry.source();
   } catch (const std::exception& e) {
@@ -194,8 +194,8 @@ void SceneManager::UnloadAll() {
   loads_.clear();
   immediateRequest_ = -1;
   for (Scene* scene : {active_.get(), persistent_.get()}) TearDownScene(*scene);
-  active_ = std::make_unique<Scene>("", -1);
-  persistent_ = std::make_unique<Scene>("Persistent", -1);
+  active_ = std::make_unique<Scene>("", -1, &engine_);
+  persistent_ = std::make_unique<Scene>("Persistent", -1, &engine_);
   active_->running_ = true;
   persistent_->running_ = true;
 }

@@ -21,6 +21,11 @@ Scene* SceneObject::GetScene() const {
   return root->scene_;
 }
 
+Engine* SceneObject::GetEngine() const {
+  const Scene* scene = GetScene();
+  return scene != nullptr ? scene->engine_ : nullptr;
+}
+
 bool SceneObject::IsTornDown() const {
   for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
     if (o->tornDown_) return true;
@@ -36,9 +41,8 @@ std::weak_ptr<const void> SceneObject::Liveness() const {
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (Engine* engine = Engine::CurrentOrNull()) {
-    engine->RefreshActivity(*this);
-  }
+  // A detached tree has no engine: it gets its callbacks when it joins a running scene.
+  if (Engine* engine = GetEngine()) engine->RefreshActivity(*this);
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
@@ -49,7 +53,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   child->parent_ = this;
   child->scene_ = nullptr;
   SceneObject& added = *children_.emplace_back(std::move(child));
-  if (Engine* engine = Engine::CurrentOrNull()) engine->RefreshActivity(added);
+  if (Engine* engine = GetEngine()) engine->RefreshActivity(added);
   return added;
 }
 
@@ -80,7 +84,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& added = *components_.emplace_back(std::move(component));
   if (activeInHierarchy_) {
-    Engine& engine = Engine::Current();
+    Engine& engine = *GetEngine();  // active means in a running scene
     added.created_ = true;
     added.OnCreate();
     if (added.enabled_ && activeInHierarchy_ && !added.live_) engine.Enter(added);
@@ -96,7 +100,9 @@ Component* SceneObject::GetComponent(const ClassInfo& cls) const {
 }
 
 void SceneObject::MarkToSurviveLoads() {
-  Engine& engine = Engine::Current();
+  Engine* running = GetEngine();
+  if (running == nullptr) return;  // a detached tree survives nothing; it is in no scene yet
+  Engine& engine = *running;
   if (parent_ != nullptr) {
     engine.GetLog().Write("Only root objects can survive scene loads: " + Path());
     return;

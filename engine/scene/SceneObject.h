@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 
 /// A named, tagged node with a transform, an active flag, children and components.
@@ -47,6 +48,8 @@ class SceneObject {
   SceneObject* Parent() const { return parent_; }
   /// The scene this object belongs to, or null for a detached tree.
   Scene* GetScene() const;
+  /// The engine that runs this object's scene, or null for a detached tree.
+  Engine* GetEngine() const;
   /// Children in order.
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
   /// Adds a new child at the end; it is active unless told otherwise.

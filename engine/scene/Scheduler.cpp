@@ -57,10 +57,11 @@ void Scheduler::RunDueCalls(double gameTime) {
   }
 }
 
-RoutineId Scheduler::StartRoutine(Component& owner, Routine routine, std::uint64_t frame) {
+RoutineId Scheduler::StartRoutine(Component& owner, Routine routine, const Time& time) {
   Routine::Handle handle = routine.Release();
   if (!handle) return 0;
-  handle.promise().wait.suspendedFrame = frame;
+  handle.promise().time = &time;
+  handle.promise().wait.suspendedFrame = time.FrameCount();
   const RoutineId id = nextRoutine_++;
   routines_.push_back({id, &owner, handle});
   const std::size_t index = routines_.size() - 1;

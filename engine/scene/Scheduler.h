@@ -34,7 +34,8 @@ class Scheduler {
   std::size_t CallCount() const { return calls_.size(); }
 
   /// Takes ownership of a routine of `owner` and runs it to its first wait; 0 when it ended at once.
-  RoutineId StartRoutine(Component& owner, Routine routine, std::uint64_t frame);
+  /// Its waits read `time`, which must outlive the routine.
+  RoutineId StartRoutine(Component& owner, Routine routine, const Time& time);
   /// Stops one routine; a running one ends at its next wait.
   void StopRoutine(RoutineId id);
   /// Stops every routine of `owner`.

@@ -1,5 +1,6 @@
 #pragma once
-// The one live instance of a component class that lives across scene loads.
+// The one live instance of a component class that lives across scene loads: every static
+// `instance` pointer is claimed and released through these two helpers.
 
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +13,7 @@ namespace engine {
 template <class T>
 bool ClaimSurvivingInstance(T*& instance, T& self) {
   if (instance != nullptr && instance != &self) {
-    Engine::Current().Destroy(self.Object());
+    self.GetEngine().Destroy(self.Object());
     return false;
   }
   instance = &self;

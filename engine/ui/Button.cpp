@@ -6,7 +6,7 @@
 namespace engine {
 
 const ClassInfo& Button::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Button>("Button", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Button, Component>("Button")
                                     .Field("interactable", &Button::interactable)
                                     .Event("onClick", &Button::onClick)
                                     .Operation("Click", &Button::Click);

@@ -8,7 +8,7 @@
 namespace engine {
 
 const ClassInfo& Image::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Image>("Image", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Image, Component>("Image")
                                     .Field("sprite", &Image::sprite)
                                     .Field("visible", &Image::visible)
                                     .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);

@@ -8,7 +8,7 @@
 namespace engine {
 
 const ClassInfo& Slider::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Slider>("Slider", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Slider, Component>("Slider")
                                     .Field("minValue", &Slider::minValue)
                                     .Field("maxValue", &Slider::maxValue)
                                     .Field("wholeNumbers", &Slider::wholeNumbers)

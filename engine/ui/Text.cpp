@@ -5,7 +5,7 @@
 namespace engine {
 
 const ClassInfo& Text::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Text>("Text", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Text, Component>("Text")
                                     .Field("text", &Text::text)
                                     .Field("fontSize", &Text::fontSize)
                                     .Field("font", &Text::font)

@@ -5,7 +5,7 @@
 namespace engine {
 
 const ClassInfo& TextInput::StaticClass() {
-  static const ClassInfo info = ClassBuilder<TextInput>("TextInput", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<TextInput, Component>("TextInput")
                                     .Field("interactable", &TextInput::interactable)
                                     .Field("characterLimit", &TextInput::characterLimit)
                                     .Field("placeholder", &TextInput::placeholder)

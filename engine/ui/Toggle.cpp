@@ -5,7 +5,7 @@
 namespace engine {
 
 const ClassInfo& Toggle::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Toggle>("Toggle", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Toggle, Component>("Toggle")
                                     .Field("interactable", &Toggle::interactable)
                                     .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
                                     .Event("onValueChanged", &Toggle::onValueChanged, ValueKind::Bool)

@@ -9,7 +9,7 @@ namespace game {
 
 const engine::ClassInfo& AdSettings::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<AdSettings>("AdSettings", &engine::DataAsset::StaticClass())
+      engine::ClassBuilder<AdSettings, engine::DataAsset>("AdSettings")
           .Field("secondSdkKey", &AdSettings::secondSdkKey)
           .Field("secondBannerAdUnitId", &AdSettings::secondBannerAdUnitId)
           .Field("secondInterstitialAdUnitId", &AdSettings::secondInterstitialAdUnitId)

@@ -23,7 +23,7 @@ AdsManager* AdsManager::instance = nullptr;
 
 const engine::ClassInfo& AdsManager::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<AdsManager>("AdsManager", &engine::Component::StaticClass())
+      engine::ClassBuilder<AdsManager, engine::Component>("AdsManager")
           .Field("androidBannerId", &AdsManager::androidBannerId)
           .Field("androidInterstitialId", &AdsManager::androidInterstitialId)
           .Field("androidRewardInterstitialId", &AdsManager::androidRewardInterstitialId)
@@ -84,6 +84,7 @@ AdsManager::~AdsManager() = default;
 // --- Lifecycle
 
 void AdsManager::OnCreate() {
+  log_ = &GetEngine().GetLog();
   if (!engine::ClaimSurvivingInstance(instance, *this)) {
     duplicate_ = true;
     return;
@@ -94,7 +95,7 @@ void AdsManager::OnCreate() {
     applovin_InterstitalAd = settings->secondInterstitialAdUnitId;
     applovin_RewardAd = settings->secondRewardedAdUnitId;
   }
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = GetEngine();
   primary_ = std::make_unique<kit::PrimaryAdNetwork>(engine);
   second_ = std::make_unique<kit::MediationAdNetwork>(engine);
 }
@@ -145,7 +146,9 @@ void AdsManager::Raise(engine::Event<>& event) {
   event.Raise();
 }
 
-void AdsManager::Log(std::string line) const { engine::Engine::Current().GetLog().Write(std::move(line)); }
+void AdsManager::Log(std::string line) const {
+  if (log_ != nullptr) log_->Write(std::move(line));
+}
 
 void AdsManager::OnFrameLoop(std::function<void()> action) {
   primary_->RunOnFrameLoop([alive = alive_, action = std::move(action)] {

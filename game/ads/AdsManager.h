@@ -30,6 +30,10 @@
 #include "kit/ads/InitializationStatus.h"
 #include "kit/ads/MediationAdInfo.h"
 
+namespace engine {
+class Log;
+}  // namespace engine
+
 namespace kit {
 class MediationAdNetwork;
 class PrimaryAdNetwork;
@@ -51,6 +55,7 @@ class AdsManager : public engine::Component {
   ~AdsManager() override;
 
   /// The live service, or null.
+  // Static by design: menus reach the one ad service that survives loads without an object to ask.
   static AdsManager* instance;
 
   std::string androidBannerId;                                 // primary ad units, set on the template
@@ -188,6 +193,7 @@ class AdsManager : public engine::Component {
   engine::EventHandle rewardListener_ = 0;
   std::weak_ptr<const void> alive_;  // made on the main thread, checked by frame-loop actions
   bool duplicate_ = false;
+  engine::Log* log_ = nullptr;  // taken on the main thread; Log() runs on the networks' threads too
   bool secondVideoPaid_ = true;  // the mediation video on screen has set its flag already
 };
 

@@ -9,14 +9,14 @@ namespace game {
 
 const engine::ClassInfo& CompanionIns::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<CompanionIns>("CompanionIns", &engine::Component::StaticClass())
+      engine::ClassBuilder<CompanionIns, engine::Component>("CompanionIns")
           .Field("companions", &CompanionIns::companions)
           .Operation("InstantiateCompanion", &CompanionIns::InstantiateCompanion);
   return info;
 }
 
 void CompanionIns::InstantiateCompanion() {
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = GetEngine();
   // Content validation refuses an empty list; a spawn point built in code may still have one.
   if (!companions.empty()) {
     const auto index =

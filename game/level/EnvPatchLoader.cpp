@@ -7,7 +7,7 @@ namespace game {
 
 const engine::ClassInfo& EnvPatchLoader::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<EnvPatchLoader>("EnvPatchLoader", &engine::Component::StaticClass())
+      engine::ClassBuilder<EnvPatchLoader, engine::Component>("EnvPatchLoader")
           .Field("patches", &EnvPatchLoader::patches)
           .Operation("HideAllPatches", &EnvPatchLoader::HideAllPatches)
           .Operation("LoadPatch", &EnvPatchLoader::LoadPatch);

@@ -8,7 +8,7 @@ namespace game {
 
 const engine::ClassInfo& GameData::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<GameData>("GameData", &engine::DataAsset::StaticClass())
+      engine::ClassBuilder<GameData, engine::DataAsset>("GameData")
           .Field("levelObjectives", &GameData::levelObjectives)
           .Field("levelHints", &GameData::levelHints)
           .Field("levelName", &GameData::levelName)

@@ -15,7 +15,7 @@ namespace game {
 
 const engine::ClassInfo& LevelLoader::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<LevelLoader>("LevelLoader", &engine::Component::StaticClass())
+      engine::ClassBuilder<LevelLoader, engine::Component>("LevelLoader")
           .Field("levelToLoad", &LevelLoader::levelToLoad)
           .Field("environment", &LevelLoader::environment)
           .Field("levels", &LevelLoader::levels)
@@ -48,8 +48,8 @@ bool LevelLoader::Playable(const std::vector<engine::SceneObject*>& roots, std::
 
 void LevelLoader::Activate(const std::vector<engine::SceneObject*>& roots, std::int32_t index) {
   if (!Playable(roots, index)) {
-    engine::Engine::Current().GetLog().Write("Level index " + std::to_string(index) +
-                                             " addresses no level of this scene; playing the first level");
+    GetEngine().GetLog().Write("Level index " + std::to_string(index) +
+                               " addresses no level of this scene; playing the first level");
     if (!Playable(levels, 0)) return;
     levels.front()->SetActive(true);
     return;

@@ -8,7 +8,7 @@ namespace game {
 
 const engine::ClassInfo& LevelManager::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<LevelManager>("LevelManager", &engine::Component::StaticClass())
+      engine::ClassBuilder<LevelManager, engine::Component>("LevelManager")
           .Field("useTime", &LevelManager::useTime)
           .Field("seconds", &LevelManager::seconds)
           .Field("minutes", &LevelManager::minutes)

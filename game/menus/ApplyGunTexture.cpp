@@ -9,7 +9,7 @@ namespace game {
 
 const engine::ClassInfo& ApplyGunTexture::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<ApplyGunTexture>("ApplyGunTexture", &engine::Component::StaticClass())
+      engine::ClassBuilder<ApplyGunTexture, engine::Component>("ApplyGunTexture")
           .Field("mats", &ApplyGunTexture::mats);
   return info;
 }

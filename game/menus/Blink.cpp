@@ -24,7 +24,7 @@ bool* VisibilityOf(engine::Component* widget) {
 }  // namespace
 
 const engine::ClassInfo& Blink::StaticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<Blink>("Blink", &engine::Component::StaticClass())
+  static const engine::ClassInfo info = engine::ClassBuilder<Blink, engine::Component>("Blink")
                                             .Field("imageToToggle", &Blink::imageToToggle)
                                             .Field("interval", &Blink::interval)
                                             .Field("defaultState", &Blink::defaultState)

@@ -32,7 +32,7 @@ void Show(engine::SceneObject* object, bool shown) {
 
 const engine::ClassInfo& CharacterSelection::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<CharacterSelection>("CharacterSelection", &engine::Component::StaticClass())
+      engine::ClassBuilder<CharacterSelection, engine::Component>("CharacterSelection")
           .Field("currentCharacterIndex", &CharacterSelection::currentCharacterIndex)
           .Field("gunCamera", &CharacterSelection::gunCamera)
           .Field("gunsRoot", &CharacterSelection::gunsRoot)

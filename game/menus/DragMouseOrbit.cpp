@@ -11,7 +11,7 @@ namespace game {
 
 const engine::ClassInfo& DragMouseOrbit::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<DragMouseOrbit>("DragMouseOrbit", &engine::Component::StaticClass())
+      engine::ClassBuilder<DragMouseOrbit, engine::Component>("DragMouseOrbit")
           .Field("targetToLook", &DragMouseOrbit::targetToLook)
           .Field("distance", &DragMouseOrbit::distance)
           .Field("xSpeed", &DragMouseOrbit::xSpeed)

@@ -12,7 +12,7 @@ namespace game {
 
 const engine::ClassInfo& FPSDisplay::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<FPSDisplay>("FPSDisplay", &engine::Component::StaticClass())
+      engine::ClassBuilder<FPSDisplay, engine::Component>("FPSDisplay")
           .Field("deltaTime", &FPSDisplay::deltaTime);
   return info;
 }

@@ -8,7 +8,7 @@ namespace game {
 
 const engine::ClassInfo& FontFix::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<FontFix>("FontFix", &engine::Component::StaticClass()).Field("theFont", &FontFix::theFont);
+      engine::ClassBuilder<FontFix, engine::Component>("FontFix").Field("theFont", &FontFix::theFont);
   return info;
 }
 

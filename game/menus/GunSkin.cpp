@@ -6,7 +6,7 @@
 namespace game {
 
 const engine::ClassInfo& GunSkin::StaticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<GunSkin>("GunSkin", &engine::Component::StaticClass())
+  static const engine::ClassInfo info = engine::ClassBuilder<GunSkin, engine::Component>("GunSkin")
                                             .Field("mesh", &GunSkin::mesh)
                                             .Field("mat", &GunSkin::mat);
   return info;

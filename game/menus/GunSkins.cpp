@@ -7,7 +7,7 @@
 namespace game {
 
 const engine::ClassInfo& GunSkins::StaticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<GunSkins>("GunSkins", &engine::Component::StaticClass())
+  static const engine::ClassInfo info = engine::ClassBuilder<GunSkins, engine::Component>("GunSkins")
                                             .Field("guns", &GunSkins::guns)
                                             .Field("counter", &GunSkins::counter)
                                             .Operation("ActiveGun", &GunSkins::ActiveGun)

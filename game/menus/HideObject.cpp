@@ -6,7 +6,7 @@
 namespace game {
 
 const engine::ClassInfo& HideObject::StaticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<HideObject>("HideObject", &engine::Component::StaticClass())
+  static const engine::ClassInfo info = engine::ClassBuilder<HideObject, engine::Component>("HideObject")
                                             .Operation("HideThis", &HideObject::HideThis);
   return info;
 }

@@ -20,7 +20,7 @@ void Hide(const engine::ObjectHandle& panel) {
 
 const engine::ClassInfo& InfoDialoge::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<InfoDialoge>("InfoDialoge", &engine::Component::StaticClass())
+      engine::ClassBuilder<InfoDialoge, engine::Component>("InfoDialoge")
           .Field("infoText", &InfoDialoge::infoText)
           .Field("infoDialogeMenu", &InfoDialoge::infoDialogeMenu)
           .Operation("ShowInformation",
@@ -52,7 +52,7 @@ void InfoDialoge::HideDialoges() {
   const std::vector<engine::ObjectHandle> list = std::exchange(extraDialogesToHide, {});
   Hide(single);
   for (const engine::ObjectHandle& panel : list) Hide(panel);
-  if (Splash* splash = engine::Engine::Current().FindLive<Splash>()) splash->ContinueLoading();
+  if (Splash* splash = GetEngine().FindLive<Splash>()) splash->ContinueLoading();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 
 const engine::ClassInfo& LevelObjective::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<LevelObjective>("LevelObjective", &engine::Component::StaticClass())
+      engine::ClassBuilder<LevelObjective, engine::Component>("LevelObjective")
           .Field("missionCounterText", &LevelObjective::missionCounterText)
           .Field("objectiveText", &LevelObjective::objectiveText)
           .Field("expText", &LevelObjective::expText)

@@ -10,7 +10,7 @@ std::int32_t LevelReseter::mapCheckerStatic = 0;
 
 const engine::ClassInfo& LevelReseter::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<LevelReseter>("LevelReseter", &engine::Component::StaticClass())
+      engine::ClassBuilder<LevelReseter, engine::Component>("LevelReseter")
           .Field("levelSel", &LevelReseter::levelSel);
   return info;
 }

@@ -26,7 +26,7 @@ namespace game {
 
 const engine::ClassInfo& LevelSelect::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<LevelSelect>("LevelSelect", &engine::Component::StaticClass())
+      engine::ClassBuilder<LevelSelect, engine::Component>("LevelSelect")
           .Field("gameData", &LevelSelect::gameData)
           .Field("levelSelectionScreen", &LevelSelect::levelSelectionScreen)
           .Field("selectButton", &LevelSelect::selectButton)

@@ -17,7 +17,7 @@ namespace game {
 
 const engine::ClassInfo& MainMenu::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<MainMenu>("MainMenu", &engine::Component::StaticClass())
+      engine::ClassBuilder<MainMenu, engine::Component>("MainMenu")
           .Field("buttonAudioSource", &MainMenu::buttonAudioSource)
           .Field("mainMenuScreen", &MainMenu::mainMenuScreen)
           .Field("levelSelection", &MainMenu::levelSelection)

@@ -23,7 +23,7 @@ void Show(engine::SceneObject* object, bool shown) {
 
 const engine::ClassInfo& NameManager::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<NameManager>("NameManager", &engine::Component::StaticClass())
+      engine::ClassBuilder<NameManager, engine::Component>("NameManager")
           .Field("namePanel", &NameManager::namePanel)
           .Field("nameText", &NameManager::nameText)
           .Field("nameInput", &NameManager::nameInput)

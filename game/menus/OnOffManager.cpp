@@ -9,7 +9,7 @@ namespace game {
 
 const engine::ClassInfo& OnOffManager::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<OnOffManager>("OnOffManager", &engine::Component::StaticClass())
+      engine::ClassBuilder<OnOffManager, engine::Component>("OnOffManager")
           .Field("buttonAudioSource", &OnOffManager::buttonAudioSource)
           .Field("offer", &OnOffManager::offer)
           .Operation("SetFasle", &OnOffManager::SetFasle)

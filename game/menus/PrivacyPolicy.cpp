@@ -7,7 +7,7 @@ namespace game {
 
 const engine::ClassInfo& PrivacyPolicy::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<PrivacyPolicy>("PrivacyPolicy", &engine::Component::StaticClass())
+      engine::ClassBuilder<PrivacyPolicy, engine::Component>("PrivacyPolicy")
           .Field("m_Text_privacyPolicy", &PrivacyPolicy::m_Text_privacyPolicy)
           .Field("AgrementText", &PrivacyPolicy::AgrementText);
   return info;

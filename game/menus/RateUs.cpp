@@ -9,7 +9,7 @@
 namespace game {
 
 const engine::ClassInfo& RateUs::StaticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<RateUs>("RateUs", &engine::Component::StaticClass())
+  static const engine::ClassInfo info = engine::ClassBuilder<RateUs, engine::Component>("RateUs")
                                             .Field("likeScreen", &RateUs::likeScreen)
                                             .Field("rateScreen", &RateUs::rateScreen)
                                             .Field("addresses", &RateUs::addresses)

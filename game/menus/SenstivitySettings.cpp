@@ -11,7 +11,7 @@ namespace game {
 
 const engine::ClassInfo& SenstivitySettings::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<SenstivitySettings>("SenstivitySettings", &engine::Component::StaticClass())
+      engine::ClassBuilder<SenstivitySettings, engine::Component>("SenstivitySettings")
           .Field("sen", &SenstivitySettings::sen)
           .Field("slider", &SenstivitySettings::slider)
           .Field("source", &SenstivitySettings::source)

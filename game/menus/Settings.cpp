@@ -29,7 +29,7 @@ std::int32_t Flag(bool on) { return on ? PrefsManager::FlagYes : 0; }
 
 const engine::ClassInfo& Settings::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Settings>("Settings", &engine::Component::StaticClass())
+      engine::ClassBuilder<Settings, engine::Component>("Settings")
           .Field("AmbientSound", &Settings::AmbientSound)
           .Field("AmbientMusic", &Settings::AmbientMusic)
           .Field("amplifyColor", &Settings::amplifyColor)
@@ -74,7 +74,7 @@ void Settings::InitQuality() {
     Show(midQualityToggle, q == MidQuality);
     Show(highQualityToggle, q == HighQuality);
   }
-  engine::Engine::Current().GetDevice().SetQualityLevel(q);
+  GetEngine().GetDevice().SetQualityLevel(q);
 }
 
 void Settings::Set_AmbientSound() {

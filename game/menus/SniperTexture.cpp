@@ -11,7 +11,7 @@ namespace game {
 
 const engine::ClassInfo& SniperTexture::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<SniperTexture>("SniperTexture", &engine::Component::StaticClass())
+      engine::ClassBuilder<SniperTexture, engine::Component>("SniperTexture")
           .Field("attributes", &SniperTexture::attributes)
           .Operation("ChangeTexture", &SniperTexture::ChangeTexture)
           .Operation("ChangeMats", &SniperTexture::ChangeMats);

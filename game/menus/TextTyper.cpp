@@ -11,7 +11,7 @@ namespace game {
 
 const engine::ClassInfo& TextTyper::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<TextTyper>("TextTyper", &engine::Component::StaticClass())
+      engine::ClassBuilder<TextTyper, engine::Component>("TextTyper")
           .Field("textt", &TextTyper::textt)
           .Field("letterPause", &TextTyper::letterPause)
           .Field("audioSource", &TextTyper::audioSource)

@@ -7,7 +7,7 @@
 namespace game {
 
 const engine::ClassInfo& Tips::StaticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<Tips>("Tips", &engine::Component::StaticClass())
+  static const engine::ClassInfo info = engine::ClassBuilder<Tips, engine::Component>("Tips")
                                             .Field("text", &Tips::text)
                                             .Field("tips", &Tips::tips)
                                             .Operation("ShowTip", &Tips::ShowTip);

@@ -14,7 +14,7 @@ namespace game {
 
 const engine::ClassInfo& TopBarScript::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<TopBarScript>("TopBarScript", &engine::Component::StaticClass())
+      engine::ClassBuilder<TopBarScript, engine::Component>("TopBarScript")
           .Field("nameText", &TopBarScript::nameText)
           .Field("cashText", &TopBarScript::cashText)
           .Field("energyBar", &TopBarScript::energyBar)

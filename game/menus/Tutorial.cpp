@@ -9,7 +9,7 @@ namespace game {
 
 const engine::ClassInfo& Tutorial::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Tutorial>("Tutorial", &engine::Component::StaticClass())
+      engine::ClassBuilder<Tutorial, engine::Component>("Tutorial")
           .Field("tutorials", &Tutorial::tutorials)
           .Field("waitForNextTut", &Tutorial::waitForNextTut)
           .Field("type", &Tutorial::type)

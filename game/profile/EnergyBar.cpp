@@ -19,14 +19,14 @@ namespace {
 constexpr std::int64_t kTicksPerHour = engine::kTicksPerSecond * 3600;
 constexpr std::int32_t kFullEnergy = 10;
 
-std::int64_t Now() { return engine::Engine::Current().GetDevice().LocalNowTicks(); }
+std::int64_t Now(engine::Engine& engine) { return engine.GetDevice().LocalNowTicks(); }
 
 // The top bar belongs to the menus, which build on this layer; reach its refresh through its
 // reflection table so that the profile layer does not depend on the menus.
-void RefreshTopBarEnergy() {
+void RefreshTopBarEnergy(engine::Engine& engine) {
   const engine::ClassInfo* topBar = engine::ClassRegistry::Global().Find("TopBarScript");
   if (topBar == nullptr) return;
-  engine::Component* live = engine::Engine::Current().FindLive(*topBar);
+  engine::Component* live = engine.FindLive(*topBar);
   const engine::OperationInfo* refresh = topBar->FindOperation("InitEnergyBar");
   if (live != nullptr && refresh != nullptr) refresh->invoke(*live, engine::Value());
 }
@@ -37,7 +37,7 @@ EnergyBar* EnergyBar::instance = nullptr;
 
 const engine::ClassInfo& EnergyBar::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<EnergyBar>("EnergyBar", &engine::Component::StaticClass())
+      engine::ClassBuilder<EnergyBar, engine::Component>("EnergyBar")
           .Field("secondsToWait", &EnergyBar::secondsToWait);
   return info;
 }
@@ -58,14 +58,14 @@ std::optional<std::int64_t> EnergyBar::StoredMoment() {
 }
 
 void EnergyBar::StoreNow() {
-  const std::int64_t now = Now();
+  const std::int64_t now = Now(GetEngine());
   PrefsManager::SetLastChestOpen(std::to_string(static_cast<std::uint64_t>(now < 0 ? 0 : now)));
 }
 
 void EnergyBar::OnFirstFrame() {
   if (instance != this) return;
   // An unreadable moment counts as long ago: the timer then starts over from now.
-  const std::int64_t hours = (Now() - StoredMoment().value_or(0)) / kTicksPerHour;
+  const std::int64_t hours = (Now(GetEngine()) - StoredMoment().value_or(0)) / kTicksPerHour;
   if (hours >= 11) {
     PrefsManager::SetEnergy(kFullEnergy);
     StoreNow();
@@ -77,11 +77,11 @@ void EnergyBar::OnFirstFrame() {
 
 void EnergyBar::OnFixedUpdate() {
   if (instance != this || PrefsManager::GetEnergy() == kFullEnergy) return;
-  const std::int64_t elapsed = Now() - StoredMoment().value_or(0);
+  const std::int64_t elapsed = Now(GetEngine()) - StoredMoment().value_or(0);
   if (elapsed <= static_cast<std::int64_t>(secondsToWait) * engine::kTicksPerSecond) return;
   PrefsManager::SetEnergy(engine::WrappingAdd(PrefsManager::GetEnergy(), 1));
   StoreNow();
-  RefreshTopBarEnergy();
+  RefreshTopBarEnergy(GetEngine());
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ class EnergyBar : public engine::Component {
   ENGINE_CLASS(EnergyBar)
 
   /// The live timer, or null.
+  // Static by design: the one timer that survives loads is reached without an object to ask.
   static EnergyBar* instance;
 
   std::int32_t secondsToWait = 5;  // seconds between single points while "Energy" is not 10
@@ -28,7 +29,7 @@ class EnergyBar : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static void StoreNow();
+  void StoreNow();
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 const engine::ClassInfo& PlayServices::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<PlayServices>("PlayServices", &engine::Component::StaticClass());
+      engine::ClassBuilder<PlayServices, engine::Component>("PlayServices");
   return info;
 }
 

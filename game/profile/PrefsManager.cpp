@@ -7,6 +7,7 @@ namespace game {
 
 namespace {
 
+// The accessors are static, called from anywhere in the game: they reach the one running engine.
 engine::KeyValueStore& Store() { return engine::Engine::Current().Store(); }
 
 std::int32_t GetInt(std::string_view key) { return Store().GetInt(key, 0); }

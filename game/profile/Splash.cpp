@@ -15,7 +15,7 @@ namespace game {
 
 const engine::ClassInfo& Splash::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Splash>("Splash", &engine::Component::StaticClass())
+      engine::ClassBuilder<Splash, engine::Component>("Splash")
           .Field("warningBox", &Splash::warningBox)
           .Field("deleteAllWhenStart", &Splash::deleteAllWhenStart)
           .Field("startDelay", &Splash::startDelay)
@@ -35,7 +35,7 @@ const engine::ClassInfo& Splash::StaticClass() {
 }
 
 void Splash::OnCreate() {
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = GetEngine();
   engine.GetTime().SetTimeScale(1.0f);
   if (deleteAllWhenStart) PrefsManager::DeleteAllData();
   engine.GetDevice().SetSleepTimeout(engine::Device::kNeverSleep);
@@ -62,13 +62,13 @@ void Splash::WriteFirstRunDefaults(std::int32_t startingCash) {
   PrefsManager::SetSensitivity(5.0f);
   PrefsManager::SetEnergy(10);
   PrefsManager::SetTutorials(3);
-  const std::int64_t now = engine::Engine::Current().GetDevice().LocalNowTicks();
+  const std::int64_t now = GetEngine().GetDevice().LocalNowTicks();
   PrefsManager::SetLastChestOpen(std::to_string(static_cast<std::uint64_t>(now < 0 ? 0 : now)));
   PrefsManager::SetCash(startingCash);
 }
 
 void Splash::ContinueLoading() {
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = GetEngine();
   if (admob != nullptr) admob->Instantiate(engine);
   if (playServices != nullptr) playServices->Instantiate(engine);
   if (loadingScreen != nullptr) loadingScreen->SetActive(true);
@@ -80,12 +80,12 @@ engine::Routine Splash::Method() {
   if (loadingText != nullptr) loadingText->text = "";
   if (loadingScreen != nullptr) loadingScreen->SetActive(true);
   co_await engine::WaitSeconds{static_cast<float>(startDelay)};
-  const int next = engine::Engine::Current().Scenes().Active().BuildIndex() + 1;
+  const int next = GetEngine().Scenes().Active().BuildIndex() + 1;
   StartRoutine(LoadTheLevel(next));
 }
 
 engine::Routine Splash::LoadTheLevel(std::int32_t a) {
-  ao = engine::Engine::Current().Scenes().LoadAsync(a);
+  ao = GetEngine().Scenes().LoadAsync(a);
   while (!ao->IsDone()) {
     const float progress = ao->Progress();
     if (loadingRadial != nullptr) loadingRadial->SetFillAmount(progress);
@@ -101,14 +101,14 @@ engine::Routine Splash::LoadTheLevel(std::int32_t a) {
 }
 
 void Splash::GameLink() {
-  engine::Device& device = engine::Engine::Current().GetDevice();
+  engine::Device& device = GetEngine().GetDevice();
   if (settings == nullptr || settings->storeDetailsAddress.empty()) {
-    engine::Engine::Current().GetLog().Write("Splash: no store address is set");
+    GetEngine().GetLog().Write("Splash: no store address is set");
     return;
   }
   device.OpenUrl(settings->StoreDetailsFor(device.ApplicationIdentifier()));
 }
 
-void Splash::GameQuit() { engine::Engine::Current().GetDevice().Quit(); }
+void Splash::GameQuit() { GetEngine().GetDevice().Quit(); }
 
 }  // namespace game

@@ -51,7 +51,7 @@ class Splash : public engine::Component {
   void OnCreate() override;
 
  private:
-  static void WriteFirstRunDefaults(std::int32_t startingCash);
+  void WriteFirstRunDefaults(std::int32_t startingCash);
 };
 
 }  // namespace game

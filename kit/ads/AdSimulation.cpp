@@ -4,13 +4,6 @@
 
 namespace kit {
 
-AdSimulation& AdSimulation::Get() {
-  static AdSimulation settings;
-  return settings;
-}
-
-void AdSimulation::Reset() { Get() = AdSimulation{}; }
-
 bool AdSimulation::Fills(AdNetworkId network, AdFormat format) const {
   return fill_[static_cast<std::size_t>(network)][static_cast<std::size_t>(format)];
 }

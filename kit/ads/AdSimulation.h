@@ -29,13 +29,9 @@ enum class InitializationReport { AfterDelay, Now, Never };
 /// Where the primary network delivers its callbacks.
 enum class CallbackThread { Main, Worker };
 
-/// The process-wide simulation settings. Main thread only.
+/// The simulation settings of one run, held by its engine: engine.Context<kit::AdSimulation>() is
+/// what every network made with that engine reads. Main thread only.
 struct AdSimulation {
-  /// The settings every network reads.
-  static AdSimulation& Get();
-  /// Back to the defaults.
-  static void Reset();
-
   /// Whether `network` fills requests for `format`.
   bool Fills(AdNetworkId network, AdFormat format) const;
   /// Sets fill for one format, or for every format of `network`.

@@ -11,7 +11,8 @@ namespace {
 constexpr double kImpressionRevenue = 0.002;
 }
 
-MediationAdNetwork::MediationAdNetwork(engine::Engine& engine) : engine_(engine) {
+MediationAdNetwork::MediationAdNetwork(engine::Engine& engine)
+    : engine_(engine), simulation_(engine.Context<AdSimulation>()) {
   frameHook_ = engine_.onFrameBegin.Add([this] { timeline_.RunDue(engine_.GetTime().RealTime()); });
 }
 
@@ -27,7 +28,7 @@ void MediationAdNetwork::After(double delay, AdTimeline::Callback callback) {
 void MediationAdNetwork::InitializeSdk() {
   initialized_ = HasSdkKey();
   const MediationSdkConfiguration configuration{initialized_};
-  After(AdSimulation::Get().loadSeconds,
+  After(simulation_.loadSeconds,
         [this, configuration] { OnSdkInitializedEvent.Raise(configuration); });
 }
 
@@ -41,7 +42,7 @@ void MediationAdNetwork::Load(const std::string& adUnitId, bool rewarded) {
   state = UnitState::Loading;
   ++loadCount_;
   FullScreenEvents& events = rewarded ? static_cast<FullScreenEvents&>(Rewarded) : Interstitial;
-  const AdSimulation& sim = AdSimulation::Get();
+  const AdSimulation& sim = simulation_;
   const bool fills =
       initialized_ && sim.Fills(AdNetworkId::Second, rewarded ? AdFormat::Rewarded : AdFormat::Interstitial);
   After(sim.loadSeconds, [this, adUnitId, fills, &events] {
@@ -66,7 +67,7 @@ bool MediationAdNetwork::IsReady(const std::string& adUnitId) const {
 void MediationAdNetwork::Show(const std::string& adUnitId, bool rewarded) {
   if (!IsReady(adUnitId)) return;
   FullScreenEvents& events = rewarded ? static_cast<FullScreenEvents&>(Rewarded) : Interstitial;
-  const AdSimulation& sim = AdSimulation::Get();
+  const AdSimulation& sim = simulation_;
   const MediationAdInfo info = InfoFor(adUnitId);
   if (sim.viewer == ViewerAction::FailToShow) {
     units_[adUnitId] = UnitState::Idle;

@@ -19,6 +19,8 @@ class Engine;
 
 namespace kit {
 
+struct AdSimulation;
+
 /// The mediation network's entry point. Main thread only.
 class MediationAdNetwork {
  public:
@@ -103,6 +105,7 @@ class MediationAdNetwork {
   void After(double delay, AdTimeline::Callback callback);
 
   engine::Engine& engine_;
+  const AdSimulation& simulation_;  // the engine's
   engine::EventHandle frameHook_ = 0;
   AdTimeline timeline_;
   std::string sdkKey_;

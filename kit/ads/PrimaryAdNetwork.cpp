@@ -6,7 +6,8 @@
 
 namespace kit {
 
-PrimaryAdNetwork::PrimaryAdNetwork(engine::Engine& engine) : engine_(engine) {
+PrimaryAdNetwork::PrimaryAdNetwork(engine::Engine& engine)
+    : engine_(engine), simulation_(engine.Context<AdSimulation>()) {
   frameHook_ = engine_.onFrameBegin.Add([this] { Advance(); });
 }
 

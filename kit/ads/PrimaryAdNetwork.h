@@ -81,13 +81,14 @@ class PrimaryAdNetwork {
   /// A token that expires when the network goes; ads check it before they reach the network.
   std::weak_ptr<const void> Liveness() const { return alive_; }
   /// The settings the simulation follows.
-  const AdSimulation& Simulation() const { return AdSimulation::Get(); }
+  const AdSimulation& Simulation() const { return simulation_; }
 
  private:
   void Advance();
   void Hand(const void* owner, std::function<void()> callback);
 
   engine::Engine& engine_;
+  const AdSimulation& simulation_;  // the engine's; taken on the main thread, read on any
   engine::EventHandle frameHook_ = 0;
   AdTimeline timeline_;
   AdCallbackWorker worker_;

@@ -58,7 +58,7 @@ class Recorder : public Component {
 
 inline const ClassInfo& Recorder::StaticClass() {
   static const ClassInfo info =
-      ClassBuilder<Recorder>("Recorder", &Component::StaticClass()).Operation("Ping", &Recorder::Ping);
+      ClassBuilder<Recorder, Component>("Recorder").Operation("Ping", &Recorder::Ping);
   return info;
 }
 

@@ -19,7 +19,7 @@ class TallyOnDestroy : public Component {
 };
 
 const ClassInfo& TallyOnDestroy::StaticClass() {
-  static const ClassInfo info = ClassBuilder<TallyOnDestroy>("TallyOnDestroy", &Component::StaticClass());
+  static const ClassInfo info = ClassBuilder<TallyOnDestroy, Component>("TallyOnDestroy");
   return info;
 }
 

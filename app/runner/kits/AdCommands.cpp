@@ -6,6 +6,8 @@
 
 #include "app/runner/CommandTable.h"
 #include "app/runner/ScriptArgs.h"
+#include "app/runner/ScriptRunner.h"
+#include "engine/Engine.h"
 #include "kit/ads/AdSimulation.h"
 
 namespace app {
@@ -36,20 +38,20 @@ E Pick(const ScriptArgs& args, std::size_t i, const std::vector<std::pair<std::s
   return names.front().second;
 }
 
-Action PrepareFill(const ScriptArgs& args, kit::AdNetworkId network) {
+Action PrepareFill(AdSimulation& sim, const ScriptArgs& args, kit::AdNetworkId network) {
   args.RequireCount(3, 4);
   const bool fills = Pick<bool>(args, 2, {{"on", true}, {"off", false}});
-  if (args.Count() == 3) return [network, fills] { AdSimulation::Get().SetFill(network, fills); };
+  if (args.Count() == 3) return [&sim, network, fills] { sim.SetFill(network, fills); };
   const kit::AdFormat format =
       Pick<kit::AdFormat>(args, 3,
                           {{"banner", kit::AdFormat::Banner},
                            {"interstitial", kit::AdFormat::Interstitial},
                            {"rewarded", kit::AdFormat::Rewarded},
                            {"rewardedinterstitial", kit::AdFormat::RewardedInterstitial}});
-  return [network, format, fills] { AdSimulation::Get().SetFill(network, format, fills); };
+  return [&sim, network, format, fills] { sim.SetFill(network, format, fills); };
 }
 
-Action PrepareAdapters(const ScriptArgs& args) {
+Action PrepareAdapters(AdSimulation& sim, const ScriptArgs& args) {
   std::vector<kit::AdapterStatus> adapters;
   for (std::size_t i = 2; i < args.Count(); ++i) {
     const std::string& word = args.Text(i);
@@ -61,20 +63,22 @@ Action PrepareAdapters(const ScriptArgs& args) {
     adapters.push_back(
         {word.substr(0, equals), state == "ready" ? kit::AdapterState::Ready : kit::AdapterState::NotReady});
   }
-  return [adapters] { AdSimulation::Get().primaryAdapters = adapters; };
+  return [&sim, adapters] { sim.primaryAdapters = adapters; };
 }
 
-Action PrepareInit(const ScriptArgs& args) {
+Action PrepareInit(AdSimulation& sim, const ScriptArgs& args) {
   args.RequireCount(3, 3);
   const kit::InitializationReport report =
       Pick<kit::InitializationReport>(args, 2,
                                       {{"now", kit::InitializationReport::Now},
                                        {"never", kit::InitializationReport::Never},
                                        {"later", kit::InitializationReport::AfterDelay}});
-  return [report] { AdSimulation::Get().primaryInitialization = report; };
+  return [&sim, report] { sim.primaryInitialization = report; };
 }
 
-Action PrepareAds(ScriptRunner&, const ScriptArgs& args) {
+Action PrepareAds(ScriptRunner& runner, const ScriptArgs& args) {
+  // The settings of the engine the script drives; they live as long as it does.
+  AdSimulation& sim = runner.GetEngine().Context<AdSimulation>();
   args.RequireCount(2, 64);
   const std::string subject = args.Choice(0, {"primary", "second", "user", "thread", "latency"});
   if (subject == "user") {
@@ -83,28 +87,28 @@ Action PrepareAds(ScriptRunner&, const ScriptArgs& args) {
                                                              {{"watch", kit::ViewerAction::Watch},
                                                               {"close", kit::ViewerAction::Close},
                                                               {"fail", kit::ViewerAction::FailToShow}});
-    return [viewer] { AdSimulation::Get().viewer = viewer; };
+    return [&sim, viewer] { sim.viewer = viewer; };
   }
   if (subject == "thread") {
     args.RequireCount(2, 2);
     const kit::CallbackThread thread = Pick<kit::CallbackThread>(
         args, 1, {{"main", kit::CallbackThread::Main}, {"worker", kit::CallbackThread::Worker}});
-    return [thread] { AdSimulation::Get().primaryCallbacks = thread; };
+    return [&sim, thread] { sim.primaryCallbacks = thread; };
   }
   if (subject == "latency") {
     args.RequireCount(2, 2);
     const float seconds = args.Float(1);
     if (seconds < 0.0f) args.Fail("a latency cannot be negative");
-    return [seconds] { AdSimulation::Get().loadSeconds = seconds; };
+    return [&sim, seconds] { sim.loadSeconds = seconds; };
   }
   if (subject == "second") {
     args.Choice(1, {"fill"});
-    return PrepareFill(args, kit::AdNetworkId::Second);
+    return PrepareFill(sim, args, kit::AdNetworkId::Second);
   }
   const std::string what = args.Choice(1, {"init", "adapters", "fill"});
-  if (what == "init") return PrepareInit(args);
-  if (what == "adapters") return PrepareAdapters(args);
-  return PrepareFill(args, kit::AdNetworkId::Primary);
+  if (what == "init") return PrepareInit(sim, args);
+  if (what == "adapters") return PrepareAdapters(sim, args);
+  return PrepareFill(sim, args, kit::AdNetworkId::Primary);
 }
 
 }  // namespace

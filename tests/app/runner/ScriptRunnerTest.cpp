@@ -39,13 +39,13 @@ class Probe : public engine::Component {
   std::string Greet(std::string who) { return "hello " + who; }
   void Attach(engine::SceneObject* object) { panel = object; }
   void Keep() { Object().MarkToSurviveLoads(); }
-  void Quit() { engine::Engine::Current().GetDevice().Quit(); }
+  void Quit() { GetEngine().GetDevice().Quit(); }
   void Fail() { throw std::runtime_error("probe broke"); }
 
  protected:
-  void OnCreate() override { cashAtStart = engine::Engine::Current().Store().GetInt("Cash", -1); }
+  void OnCreate() override { cashAtStart = GetEngine().Store().GetInt("Cash", -1); }
   void OnUpdate() override {
-    engine::Engine& engine = engine::Engine::Current();
+    engine::Engine& engine = GetEngine();
     if (engine.GetDevice().KeyDown(engine::Key::Back)) ++backs;
     steer = engine.Axes().Get("Horizontal");
   }
@@ -53,7 +53,7 @@ class Probe : public engine::Component {
 
 const engine::ClassInfo& Probe::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Probe>("Probe", &engine::Component::StaticClass())
+      engine::ClassBuilder<Probe, engine::Component>("Probe")
           .Field("label", &Probe::label)
           .Field("sound", &Probe::sound)
           .Field("none", &Probe::none)

@@ -37,7 +37,7 @@ class Catalogue : public DataAsset {
 
 const ClassInfo& Catalogue::StaticClass() {
   static const ClassInfo info =
-      ClassBuilder<Catalogue>("Catalogue", &DataAsset::StaticClass()).Field("prices", &Catalogue::prices);
+      ClassBuilder<Catalogue, DataAsset>("Catalogue").Field("prices", &Catalogue::prices);
   return info;
 }
 
@@ -74,7 +74,7 @@ class Menu : public Component {
 };
 
 const ClassInfo& Menu::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Menu>("Menu", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Menu, Component>("Menu")
                                     .Field("level", &Menu::level)
                                     .Field("volume", &Menu::volume)
                                     .Field("playButton", &Menu::playButton)
@@ -96,13 +96,13 @@ class Spawner : public Component {
 
  protected:
   void OnCreate() override {
-    if (spawn != nullptr) spawn->Instantiate(Engine::Current());
+    if (spawn != nullptr) spawn->Instantiate(GetEngine());
   }
 };
 
 const ClassInfo& Spawner::StaticClass() {
   static const ClassInfo info =
-      ClassBuilder<Spawner>("Spawner", &Component::StaticClass()).Field("spawn", &Spawner::spawn);
+      ClassBuilder<Spawner, Component>("Spawner").Field("spawn", &Spawner::spawn);
   return info;
 }
 

@@ -16,7 +16,7 @@ class FixedCounter : public Component {
 };
 
 const ClassInfo& FixedCounter::StaticClass() {
-  static const ClassInfo info = ClassBuilder<FixedCounter>("FixedCounter", &Component::StaticClass());
+  static const ClassInfo info = ClassBuilder<FixedCounter, Component>("FixedCounter");
   return info;
 }
 

@@ -27,7 +27,7 @@ class EntryLog : public Component {
 };
 
 const ClassInfo& EntryLog::StaticClass() {
-  static const ClassInfo info = ClassBuilder<EntryLog>("EntryLog", &Component::StaticClass());
+  static const ClassInfo info = ClassBuilder<EntryLog, Component>("EntryLog");
   return info;
 }
 

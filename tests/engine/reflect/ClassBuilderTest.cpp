@@ -39,7 +39,7 @@ class Sample : public Component {
 };
 
 const ClassInfo& Sample::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Sample>("Sample", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Sample, Component>("Sample")
                                     .Field("flag", &Sample::flag)
                                     .Field("count", &Sample::count)
                                     .Field("mode", &Sample::mode)
@@ -68,6 +68,20 @@ class ClassBuilderTest : public EngineFixture {
   Sample& sample = object.AddComponent<Sample>();
   Image& image = object.AddComponent<Image>();
 };
+
+// The base a table names is checked when it compiles: a class's own bases, or none for a root.
+static_assert(ReflectedBaseOf<Component, Sample>);
+static_assert(ReflectedBaseOf<Reflected, Sample>);
+static_assert(ReflectedBaseOf<void, Component>);
+static_assert(!ReflectedBaseOf<Image, Sample>, "a sibling class is no base");
+static_assert(!ReflectedBaseOf<DataAsset, Sample>, "nor is another root");
+static_assert(!ReflectedBaseOf<Sample, Sample>, "nor the class itself");
+static_assert(!ReflectedBaseOf<void, std::string>, "only reflected classes have tables");
+
+TEST(ClassBuilderBaseTest, TheTableNamesTheBaseOfTheTemplateArguments) {
+  EXPECT_EQ(Sample::StaticClass().Base(), &Component::StaticClass());
+  EXPECT_EQ(Component::StaticClass().Base(), nullptr);
+}
 
 TEST_F(ClassBuilderTest, FieldsRoundTripThroughTheTable) {
   const ClassInfo& cls = Sample::StaticClass();

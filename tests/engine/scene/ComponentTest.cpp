@@ -96,7 +96,7 @@ class Activator : public Component {
 };
 
 const ClassInfo& Activator::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Activator>("Activator", &Component::StaticClass());
+  static const ClassInfo info = ClassBuilder<Activator, Component>("Activator");
   return info;
 }
 
@@ -147,6 +147,26 @@ TEST_F(ComponentTest, FindLivePrefersActiveComponents) {
   auto& active = ActiveScene().CreateRoot("shown").AddComponent<Recorder>();
   EXPECT_EQ(engine.FindLive<Recorder>(), &active);
   EXPECT_EQ(engine.FindLive<Recorder>(true), &active);
+}
+
+TEST_F(ComponentTest, ReachesItsEngineThroughItsSceneAndADetachedTreeWaitsToJoinOne) {
+  auto tree = std::make_unique<SceneObject>("spawned");
+  SceneObject& child = tree->CreateChild("child");
+  auto& recorder = child.AddComponent<Recorder>(&journal, "r");
+  child.SetActive(false);
+  child.SetActive(true);
+  EXPECT_EQ(recorder.FindEngine(), nullptr);
+  EXPECT_THROW(recorder.GetEngine(), std::logic_error);
+  EXPECT_THAT(Take(), IsEmpty());
+
+  engine.Instantiate(std::move(tree));
+  EXPECT_EQ(&recorder.GetEngine(), &engine);
+  EXPECT_EQ(child.GetEngine(), &engine);
+  EXPECT_THAT(Take(), ElementsAre("r.create", "r.enable"));
+
+  // Objects that survive loads move to the persistent scene, which the same engine runs.
+  recorder.Object().Parent()->MarkToSurviveLoads();
+  EXPECT_EQ(&recorder.GetEngine(), &engine);
 }
 
 }  // namespace

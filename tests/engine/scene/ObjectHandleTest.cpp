@@ -17,7 +17,7 @@ class HandleReader : public Component {
 };
 
 const ClassInfo& HandleReader::StaticClass() {
-  static const ClassInfo info = ClassBuilder<HandleReader>("HandleReader", &Component::StaticClass());
+  static const ClassInfo info = ClassBuilder<HandleReader, Component>("HandleReader");
   return info;
 }
 

@@ -41,7 +41,7 @@ class Hooks : public Component {
 
 const ClassInfo& Hooks::StaticClass() {
   static const ClassInfo info =
-      ClassBuilder<Hooks>("Hooks", &Component::StaticClass()).Operation("Refresh", &Hooks::Refresh);
+      ClassBuilder<Hooks, Component>("Hooks").Operation("Refresh", &Hooks::Refresh);
   return info;
 }
 

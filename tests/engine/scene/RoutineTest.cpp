@@ -43,7 +43,7 @@ class Runner : public Component {
 };
 
 const ClassInfo& Runner::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Runner>("Runner", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Runner, Component>("Runner")
                                     .Operation("Bump", &Runner::Bump)
                                     .Operation("BumpTen", &Runner::BumpTen)
                                     .Operation("EveryFrame", &Runner::EveryFrame);

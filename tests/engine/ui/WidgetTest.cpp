@@ -28,7 +28,7 @@ class Listener : public Component {
 };
 
 const ClassInfo& Listener::StaticClass() {
-  static const ClassInfo info = ClassBuilder<Listener>("Listener", &Component::StaticClass())
+  static const ClassInfo info = ClassBuilder<Listener, Component>("Listener")
                                     .Operation("Switch", &Listener::Switch)
                                     .Operation("Poke", &Listener::Poke);
   return info;

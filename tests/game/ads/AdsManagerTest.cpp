@@ -36,7 +36,6 @@ constexpr const char* kSdkKey =
 class AdsManagerTest : public GameFixture {
  public:
   AdsManagerTest() {
-    kit::AdSimulation::Reset();
     settings.secondSdkKey = kSdkKey;
     settings.secondBannerAdUnitId = "0123456789abcdef";
     settings.secondInterstitialAdUnitId = "fedcba9876543210";
@@ -44,7 +43,6 @@ class AdsManagerTest : public GameFixture {
     settings.testDeviceId = "0123456789ABCDEF";
     settings.requestKeyword = "warriors";
   }
-  ~AdsManagerTest() override { kit::AdSimulation::Reset(); }
 
   // A new service object, as the start-up creates it; its first frame runs in the next frame.
   AdsManager& Create() {
@@ -75,7 +73,7 @@ class AdsManagerTest : public GameFixture {
     }
   }
   void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame))); }
-  kit::AdSimulation& Sim() { return kit::AdSimulation::Get(); }
+  kit::AdSimulation& Sim() { return engine.Context<kit::AdSimulation>(); }
   const std::vector<std::string>& Lines() { return engine.GetLog().Lines(); }
   long Count(const std::string& line) { return std::count(Lines().begin(), Lines().end(), line); }
 
@@ -234,11 +232,11 @@ TEST_F(AdsManagerTest, ALaterCopyRemovesItselfAndLeavesTheFirstAsItWas) {
 // end; a success resets the count. `show` puts a loaded ad on screen, which loads again when hidden.
 void ExpectBackOff(AdsManagerTest& test, kit::AdFormat format, std::int32_t AdsManager::*counter,
                    std::int32_t AdsManager::*otherCounter, void (*show)(AdsManager&)) {
-  kit::AdSimulation& sim = kit::AdSimulation::Get();
+  kit::AdSimulation& sim = test.Sim();
   sim.SetFill(kit::AdNetworkId::Second, format, false);
   sim.loadSeconds = 0.0;
   AdsManager& ads = test.Start();
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = ads.GetEngine();
   // Each failure comes one frame after its load; the next load waits out the back-off.
   std::vector<double> failedAt;
   const auto runUntilFailures = [&](std::size_t n) {

@@ -6,6 +6,7 @@
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
 #include "game/profile/PrefsManager.h"
+#include "kit/analytics/AnalyticsRecord.h"
 #include "kit/analytics/AnalyticsService.h"
 
 namespace game::testing {
@@ -38,11 +39,12 @@ class LevelLoaderTest : public GameFixture {
     testing_ = testing;
     levelNumber_ = levelNumber;
     withAnalytics_ = withAnalytics;
-    kit::AnalyticsService::ClearRecord();
+    Sent() = {};  // each launch reads only its own events
     engine.Scenes().UnloadAll();
     ASSERT_TRUE(engine.Launch());
     Frames(1);
   }
+  kit::AnalyticsRecord& Sent() { return engine.Context<kit::AnalyticsRecord>(); }
   int ActiveLevel() {
     int active = -1;
     for (int i = 0; i < kLevels; ++i) {
@@ -79,7 +81,7 @@ TEST_F(LevelLoaderTest, ActivatesTheLevelTheProfileOrTheTestSwitchNames) {
     PrefsManager::SetCurrentLevelOfStoryTwo(c.storyTwo);
     Launch(c.testing, c.levelNumber);
     EXPECT_EQ(ActiveLevel(), c.expectedLevel);
-    EXPECT_TRUE(kit::AnalyticsService::WasSent("level_start", {{"level_index", c.reported}}));
+    EXPECT_TRUE(Sent().WasSent("level_start", {{"level_index", c.reported}}));
   }
 }
 
@@ -106,7 +108,7 @@ TEST_F(LevelLoaderTest, AnIndexOutsideTheLevelsPlaysTheFirstLevel) {
     PrefsManager::SetCurrentLevelOfStoryTwo(c.storyTwo);
     Launch();
     EXPECT_EQ(ActiveLevel(), 0) << c.storyOne;
-    EXPECT_TRUE(kit::AnalyticsService::WasSent("level_start", {{"level_index", c.reported}}));
+    EXPECT_TRUE(Sent().WasSent("level_start", {{"level_index", c.reported}}));
   }
   EXPECT_NE(engine.GetLog().Lines().back().find("addresses no level"), std::string::npos);
 }
@@ -115,7 +117,7 @@ TEST_F(LevelLoaderTest, NoAnalyticsStillActivatesTheLevel) {
   PrefsManager::SetSMap(1);
   Launch(false, 1, /*withAnalytics=*/false);
   EXPECT_EQ(ActiveLevel(), 0);
-  EXPECT_TRUE(kit::AnalyticsService::Record().empty());
+  EXPECT_TRUE(Sent().Events().empty());
 }
 
 TEST(LevelManagerTest, DefaultsBeforeTheSceneSetsValues) {

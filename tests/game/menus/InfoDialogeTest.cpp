@@ -99,7 +99,7 @@ class Reopener : public engine::Component {
 
 const engine::ClassInfo& Reopener::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Reopener>("Reopener", &engine::Component::StaticClass());
+      engine::ClassBuilder<Reopener, engine::Component>("Reopener");
   return info;
 }
 

@@ -55,7 +55,7 @@ class Watcher : public engine::Component {
 
 const engine::ClassInfo& Watcher::StaticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<Watcher>("Watcher", &engine::Component::StaticClass());
+      engine::ClassBuilder<Watcher, engine::Component>("Watcher");
   return info;
 }
 

@@ -16,7 +16,6 @@ using ::testing::ElementsAre;
 class MediationAdNetworkTest : public ::testing::Test {
  protected:
   MediationAdNetworkTest() {
-    AdSimulation::Reset();
     network.SetSdkKey("key");
     network.InitializeSdk();
     auto& r = network.Rewarded;
@@ -28,13 +27,11 @@ class MediationAdNetworkTest : public ::testing::Test {
     r.OnAdReceivedRewardEvent.Add([this](auto&, auto&, auto&) { seen.push_back("reward"); });
     r.OnAdHiddenEvent.Add([this](auto&, auto&) { seen.push_back("hidden"); });
   }
-  ~MediationAdNetworkTest() override {
-    engine.Shutdown();
-    AdSimulation::Reset();
-  }
+  ~MediationAdNetworkTest() override { engine.Shutdown(); }
   void Seconds(double s) {
     for (double t = 0; t < s; t += 0.05) engine.Step(0.05);
   }
+  AdSimulation& Sim() { return engine.Context<AdSimulation>(); }
 
   engine::Engine engine;
   MediationAdNetwork network{engine};
@@ -52,7 +49,7 @@ TEST_F(MediationAdNetworkTest, AShownVideoReportsWhatTheUserDid) {
   };
   for (const auto& c : cases) {
     seen.clear();
-    AdSimulation::Get().viewer = c.viewer;
+    Sim().viewer = c.viewer;
     network.LoadRewardedAd("unit");
     network.LoadRewardedAd("unit");  // one load at a time
     Seconds(0.5);
@@ -66,10 +63,10 @@ TEST_F(MediationAdNetworkTest, AShownVideoReportsWhatTheUserDid) {
 }
 
 TEST_F(MediationAdNetworkTest, LoadsFailWithoutFillOrWithoutAKey) {
-  AdSimulation::Get().SetFill(AdNetworkId::Second, AdFormat::Rewarded, false);
+  Sim().SetFill(AdNetworkId::Second, AdFormat::Rewarded, false);
   network.LoadRewardedAd("unit");
   Seconds(0.5);
-  AdSimulation::Get().SetFill(AdNetworkId::Second, true);
+  Sim().SetFill(AdNetworkId::Second, true);
   MediationAdNetwork unkeyed(engine);
   unkeyed.InitializeSdk();
   unkeyed.Rewarded.OnAdLoadFailedEvent.Add(

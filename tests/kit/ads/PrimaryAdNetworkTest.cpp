@@ -14,20 +14,17 @@ using ::testing::ElementsAre;
 
 class PrimaryAdNetworkTest : public ::testing::Test {
  protected:
-  PrimaryAdNetworkTest() { AdSimulation::Reset(); }
-  ~PrimaryAdNetworkTest() override {
-    engine.Shutdown();
-    AdSimulation::Reset();
-  }
+  ~PrimaryAdNetworkTest() override { engine.Shutdown(); }
   void Seconds(double s) {
     for (double t = 0; t < s - 1e-9; t += 0.1) engine.Step(0.1);
   }
+  AdSimulation& Sim() { return engine.Context<AdSimulation>(); }
 
   engine::Engine engine;
 };
 
 TEST_F(PrimaryAdNetworkTest, ReportsItsStartWhenTheSettingsSay) {
-  AdSimulation::Get().primaryAdapters = {{"first", AdapterState::Ready}, {"second", AdapterState::NotReady}};
+  Sim().primaryAdapters = {{"first", AdapterState::Ready}, {"second", AdapterState::NotReady}};
   PrimaryAdNetwork network(engine);
   std::vector<std::string> reported;
   network.Initialize([&](const InitializationStatus& status) {
@@ -39,13 +36,13 @@ TEST_F(PrimaryAdNetworkTest, ReportsItsStartWhenTheSettingsSay) {
   Seconds(0.2);
   EXPECT_THAT(reported, ElementsAre("first", "second")) << "in the network's order, once";
 
-  AdSimulation::Get().primaryInitialization = InitializationReport::Never;
+  Sim().primaryInitialization = InitializationReport::Never;
   PrimaryAdNetwork silent(engine);
   bool heard = false;
   silent.Initialize([&](const InitializationStatus&) { heard = true; });
   Seconds(5.0);
   EXPECT_FALSE(heard);
-  AdSimulation::Get().primaryInitialization = InitializationReport::Now;
+  Sim().primaryInitialization = InitializationReport::Now;
   Seconds(0.1);
   EXPECT_TRUE(heard);
 }
