@@ -6,6 +6,11 @@
 #include "game/ads/AdsManager.h"
 #include "game/level/CompanionIns.h"
 #include "game/level/EnvPatchLoader.h"
+#include "game/level/DoorHandle.h"
+#include "game/level/DoorOpen.h"
+#include "game/level/EnemyManager.h"
+#include "game/level/GameStateManager.h"
+#include "game/level/LeveFailWaitRadial.h"
 #include "game/level/GameData.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
@@ -19,6 +24,7 @@
 #include "game/menus/LevelSelect.h"
 #include "game/menus/SniperTexture.h"
 #include "game/menus/Blink.h"
+#include "game/menus/CoinCounter.h"
 #include "game/menus/FPSDisplay.h"
 #include "game/menus/FontFix.h"
 #include "game/menus/HideObject.h"
@@ -58,6 +64,11 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &LevelLoader::StaticClass(),
            &CompanionIns::StaticClass(),
            &EnvPatchLoader::StaticClass(),
+           &GameStateManager::StaticClass(),
+           &EnemyManager::StaticClass(),
+           &DoorOpen::StaticClass(),
+           &DoorHandle::StaticClass(),
+           &LeveFailWaitRadial::StaticClass(),
            // menus/
            &Settings::StaticClass(),
            &SenstivitySettings::StaticClass(),
@@ -75,6 +86,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &RateUs::StaticClass(),
            &PrivacyPolicy::StaticClass(),
            &Tips::StaticClass(),
+           &CoinCounter::StaticClass(),
            &LevelSelect::StaticClass(),
            &LevelObjective::StaticClass(),
            &LevelReseter::StaticClass(),
