@@ -2,15 +2,21 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "game/level/CompanionIns.h"
+#include "game/level/DoorHandle.h"
+#include "game/level/DoorOpen.h"
+#include "game/level/EnemyManager.h"
 #include "game/level/EnvPatchLoader.h"
 #include "game/level/GameData.h"
+#include "game/level/GameStateManager.h"
+#include "game/level/LeveFailWaitRadial.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
 
 namespace game {
 
 void RegisterLevelClasses(engine::ClassRegistry& registry) {
-  registry.Add<GameData, LevelManager, LevelLoader, CompanionIns, EnvPatchLoader>();
+  registry.Add<GameData, LevelManager, LevelLoader, CompanionIns, EnvPatchLoader, GameStateManager, EnemyManager,
+               DoorOpen, DoorHandle, LeveFailWaitRadial>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/menus/ApplyGunTexture.h"
 #include "game/menus/Blink.h"
 #include "game/menus/CharacterSelection.h"
+#include "game/menus/CoinCounter.h"
 #include "game/menus/DragMouseOrbit.h"
 #include "game/menus/FPSDisplay.h"
 #include "game/menus/FontFix.h"
@@ -36,7 +37,7 @@ void RegisterMenuClasses(engine::ClassRegistry& registry) {
                 OnOffManager, RateUs, PrivacyPolicy, Tips,
                 LevelSelect, LevelObjective, LevelReseter, CharacterSelection,
                 GunSkins, DragMouseOrbit, ApplyGunTexture, GunSkin,
-                SniperTexture>();
+                SniperTexture, CoinCounter>();
 }
 
 }  // namespace game

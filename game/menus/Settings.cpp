@@ -5,27 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
+#include "game/menus/SoundSwitches.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game {
-
-namespace {
-
-bool IsOn(const engine::Toggle* toggle) { return toggle != nullptr && toggle->IsOn(); }
-
-// Showing a stored setting is not a change by the player: no operation bound to the toggle runs.
-void Show(engine::Toggle* toggle, bool on) {
-  if (toggle != nullptr) toggle->SetIsOnWithoutNotify(on);
-}
-
-// A source plays only while its object is active, so its object is the switch.
-void Follow(engine::AudioSource* source, const engine::Toggle* toggle) {
-  if (source != nullptr && toggle != nullptr) source->Object().SetActive(toggle->IsOn());
-}
-
-std::int32_t Flag(bool on) { return on ? PrefsManager::FlagYes : 0; }
-
-}  // namespace
 
 const engine::ClassInfo& Settings::StaticClass() {
   static const engine::ClassInfo info =
@@ -57,9 +40,9 @@ const engine::ClassInfo& Settings::StaticClass() {
 void Settings::OnEnable() { Initialization(); }
 
 void Settings::Initialization() {
-  Show(AmbientSound, PrefsManager::GetAmbientSound() == PrefsManager::FlagYes);
-  Show(amplifyColor, PrefsManager::GetAmbientColor() == PrefsManager::FlagYes);
-  Show(AmbientMusic, PrefsManager::GetAmbientMusic() == PrefsManager::FlagYes);
+  ShowSwitch(AmbientSound, PrefsManager::GetAmbientSound() == PrefsManager::FlagYes);
+  ShowSwitch(amplifyColor, PrefsManager::GetAmbientColor() == PrefsManager::FlagYes);
+  ShowSwitch(AmbientMusic, PrefsManager::GetAmbientMusic() == PrefsManager::FlagYes);
   InitQuality();
   TurnSound();
   TurnMusic();
@@ -70,27 +53,27 @@ void Settings::InitQuality() {
   // Levels other than the three offered (written by an older build, say) leave the toggles as they
   // are, but the engine still gets them; it ignores levels it does not have.
   if (q == LowQuality || q == MidQuality || q == HighQuality) {
-    Show(lowQualityToggle, q == LowQuality);
-    Show(midQualityToggle, q == MidQuality);
-    Show(highQualityToggle, q == HighQuality);
+    ShowSwitch(lowQualityToggle, q == LowQuality);
+    ShowSwitch(midQualityToggle, q == MidQuality);
+    ShowSwitch(highQualityToggle, q == HighQuality);
   }
   GetEngine().GetDevice().SetQualityLevel(q);
 }
 
 void Settings::Set_AmbientSound() {
-  PrefsManager::SetAmbientSound(Flag(IsOn(AmbientSound)));
+  PrefsManager::SetAmbientSound(SwitchFlag(SwitchIsOn(AmbientSound)));
   TurnSound();
   Click();
 }
 
 void Settings::Set_AmbientMusic() {
-  PrefsManager::SetAmbientMusic(Flag(IsOn(AmbientMusic)));
+  PrefsManager::SetAmbientMusic(SwitchFlag(SwitchIsOn(AmbientMusic)));
   TurnMusic();
   Click();
 }
 
 void Settings::Set_AmplifyColor() {
-  PrefsManager::SetAmbientColor(Flag(IsOn(amplifyColor)));
+  PrefsManager::SetAmbientColor(SwitchFlag(SwitchIsOn(amplifyColor)));
   Click();
 }
 
@@ -108,9 +91,9 @@ void Settings::HideQuality() {
   if (loadingQuality != nullptr) loadingQuality->SetActive(false);
 }
 
-void Settings::TurnSound() { Follow(buttonAudioSource, AmbientSound); }
+void Settings::TurnSound() { FollowSwitch(buttonAudioSource, AmbientSound); }
 
-void Settings::TurnMusic() { Follow(bgMusicAudioSource, AmbientMusic); }
+void Settings::TurnMusic() { FollowSwitch(bgMusicAudioSource, AmbientMusic); }
 
 void Settings::Click() {
   if (buttonAudioSource != nullptr) buttonAudioSource->Play();
