@@ -1,5 +1,7 @@
 #include "game/level/LevelManager.h"
 
+#include "game/level/GameStateManager.h"
+
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/CompanionIns.h"
@@ -32,7 +34,7 @@ void LevelManager::OnFirstFrame() {
   for (engine::SceneObject* marker : horseInsPositions) {
     if (marker != nullptr) marker->SetActive(false);
   }
-  // The hand-over to the level controller joins here once the controller exists.
+  if (GameStateManager* controller = GameStateManager::instance) controller->SetCurrentLevelObjective(this);
 }
 
 void LevelManager::CutSceneCompleted() {
