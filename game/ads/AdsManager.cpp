@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
 #include "engine/scene/SurvivingInstance.h"
 #include "engine/core/Wrapping.h"
+#include "game/ads/BackOff.h"
 #include "game/ads/AdSettings.h"
 #include "kit/ads/MediationAdNetwork.h"
 #include "kit/ads/PrimaryAdNetwork.h"
@@ -361,17 +363,32 @@ void AdsManager::InitApplovin() {
   InitializeRewardedAds();
 }
 
-void AdsManager::InitializeInterstitialAds() {
-  kit::MediationAdNetwork::FullScreenEvents& events = second_->Interstitial;
-  events.OnAdLoadedEvent.Add([this](auto& unit, auto& info) { OnInterstitialLoadedEvent(unit, info); });
+// What the service does with a mediation format's callbacks. Displayed and clicked do nothing.
+struct AdsManager::MediationFormat {
+  bool rewarded;                       // the rewarded video's callbacks, else the interstitial's
+  std::int32_t AdsManager::*failures;  // failed loads in a row, back to 0 on a load
+  void (AdsManager::*load)();          // loads the format's ad at once
+  std::string_view loadOperation;      // the same load as a delayed call, after the back-off
+  const char* hiddenLine;              // logged when the ad is hidden, before the next load; or null
+};
+
+void AdsManager::BindMediationFormat(const MediationFormat& format) {
+  kit::MediationAdNetwork::FullScreenEvents& events =
+      format.rewarded ? static_cast<kit::MediationAdNetwork::FullScreenEvents&>(second_->Rewarded)
+                      : second_->Interstitial;
+  events.OnAdLoadedEvent.Add([this, format](auto&, auto&) { this->*format.failures = 0; });
   events.OnAdLoadFailedEvent.Add(
-      [this](auto& unit, auto& error) { OnInterstitialLoadFailedEvent(unit, error); });
-  events.OnAdDisplayedEvent.Add([this](auto& unit, auto& info) { OnInterstitialDisplayedEvent(unit, info); });
-  events.OnAdClickedEvent.Add([this](auto& unit, auto& info) { OnInterstitialClickedEvent(unit, info); });
-  events.OnAdHiddenEvent.Add([this](auto& unit, auto& info) { OnInterstitialHiddenEvent(unit, info); });
-  events.OnAdDisplayFailedEvent.Add([this](auto& unit, auto& error, auto& info) {
-    OnInterstitialAdFailedToDisplayEvent(unit, error, info);
+      [this, format](auto&, auto&) { RetryLater(this->*format.failures, format.loadOperation); });
+  events.OnAdDisplayFailedEvent.Add([this, format](auto&, auto&, auto&) { (this->*format.load)(); });
+  events.OnAdHiddenEvent.Add([this, format](auto&, auto&) {
+    if (format.hiddenLine != nullptr) Log(format.hiddenLine);
+    (this->*format.load)();
   });
+}
+
+void AdsManager::InitializeInterstitialAds() {
+  BindMediationFormat(
+      {false, &AdsManager::retryAttempt, &AdsManager::LoadInterstitial, "LoadInterstitial", nullptr});
   LoadInterstitial();
 }
 
@@ -381,17 +398,11 @@ void AdsManager::InitializeBannerAds() {
 }
 
 void AdsManager::InitializeRewardedAds() {
+  BindMediationFormat({true, &AdsManager::retryAttemptReward, &AdsManager::LoadRewardedAd, "LoadRewardedAd",
+                       "Rewarded ad is hidden. Pre-load the next ad"});
   kit::MediationAdNetwork::RewardedEvents& events = second_->Rewarded;
-  events.OnAdLoadedEvent.Add([this](auto& unit, auto& info) { OnRewardedAdLoadedEvent(unit, info); });
-  events.OnAdLoadFailedEvent.Add(
-      [this](auto& unit, auto& error) { OnRewardedAdLoadFailedEvent(unit, error); });
-  events.OnAdDisplayedEvent.Add([this](auto& unit, auto& info) { OnRewardedAdDisplayedEvent(unit, info); });
-  events.OnAdClickedEvent.Add([this](auto& unit, auto& info) { OnRewardedAdClickedEvent(unit, info); });
   events.OnAdRevenuePaidEvent.Add(
       [this](auto& unit, auto& info) { OnRewardedAdRevenuePaidEvent(unit, info); });
-  events.OnAdHiddenEvent.Add([this](auto& unit, auto& info) { OnRewardedAdHiddenEvent(unit, info); });
-  events.OnAdDisplayFailedEvent.Add(
-      [this](auto& unit, auto& error, auto& info) { OnRewardedAdFailedToDisplayEvent(unit, error, info); });
   events.OnAdReceivedRewardEvent.Add(
       [this](auto& unit, auto& reward, auto& info) { OnRewardedAdReceivedRewardEvent(unit, reward, info); });
   // The reward flag is set as soon as the video is on screen, watched to the end or not.
@@ -438,53 +449,8 @@ void AdsManager::ShowApplovinRewardedAd(std::int32_t p) {
 }
 
 void AdsManager::RetryLater(std::int32_t& failures, std::string_view load) {
-  // 2, 4, 8 ... 64 s, then 64 s for ever; a counter that wrapped past the largest int waits the most.
   failures = engine::WrappingIncrement(failures);
-  const std::int32_t exponent = failures < 0 ? 6 : std::min<std::int32_t>(6, failures);
-  ScheduleCall(load, static_cast<float>(1 << exponent));
-}
-
-void AdsManager::OnInterstitialLoadedEvent(const std::string&, const kit::MediationAdInfo&) {
-  retryAttempt = 0;
-}
-
-void AdsManager::OnInterstitialLoadFailedEvent(const std::string&, const kit::MediationErrorInfo&) {
-  RetryLater(retryAttempt, "LoadInterstitial");
-}
-
-void AdsManager::OnInterstitialDisplayedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnInterstitialAdFailedToDisplayEvent(const std::string&, const kit::MediationErrorInfo&,
-                                                      const kit::MediationAdInfo&) {
-  LoadInterstitial();
-}
-
-void AdsManager::OnInterstitialClickedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnInterstitialHiddenEvent(const std::string&, const kit::MediationAdInfo&) {
-  LoadInterstitial();
-}
-
-void AdsManager::OnRewardedAdLoadedEvent(const std::string&, const kit::MediationAdInfo&) {
-  retryAttemptReward = 0;
-}
-
-void AdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const kit::MediationErrorInfo&) {
-  RetryLater(retryAttemptReward, "LoadRewardedAd");
-}
-
-void AdsManager::OnRewardedAdDisplayedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const kit::MediationErrorInfo&,
-                                                  const kit::MediationAdInfo&) {
-  LoadRewardedAd();
-}
-
-void AdsManager::OnRewardedAdClickedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnRewardedAdHiddenEvent(const std::string&, const kit::MediationAdInfo&) {
-  Log("Rewarded ad is hidden. Pre-load the next ad");
-  LoadRewardedAd();
+  ScheduleCall(load, BackOffSeconds(failures));
 }
 
 void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const kit::MediationReward&,

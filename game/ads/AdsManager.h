@@ -151,21 +151,11 @@ class AdsManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // Mediation callbacks, each taking the ad unit first.
-  void OnInterstitialLoadedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error);
-  void OnInterstitialDisplayedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnInterstitialAdFailedToDisplayEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error,
-                                            const kit::MediationAdInfo& info);
-  void OnInterstitialClickedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnInterstitialHiddenEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdLoadedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error);
-  void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error,
-                                        const kit::MediationAdInfo& info);
-  void OnRewardedAdClickedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdHiddenEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
+  // What one mediation format does with its callbacks: the interstitial and the rewarded video
+  // differ only in these, so one description is bound for each.
+  struct MediationFormat;
+  void BindMediationFormat(const MediationFormat& format);
+  // The rewarded video's own callbacks, beside those of its format.
   void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const kit::MediationReward& reward,
                                        const kit::MediationAdInfo& info);
   void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);

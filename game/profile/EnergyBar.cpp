@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SurvivingInstance.h"
 #include "engine/core/Wrapping.h"
+#include "game/profile/EnergyRefill.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game {
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr std::int64_t kTicksPerHour = engine::kTicksPerSecond * 3600;
-constexpr std::int32_t kFullEnergy = 10;
 
 std::int64_t Now() { return engine::Engine::Current().GetDevice().LocalNowTicks(); }
 
@@ -66,19 +66,15 @@ void EnergyBar::OnFirstFrame() {
   if (instance != this) return;
   // An unreadable moment counts as long ago: the timer then starts over from now.
   const std::int64_t hours = (Now() - StoredMoment().value_or(0)) / kTicksPerHour;
-  if (hours >= 11) {
-    PrefsManager::SetEnergy(kFullEnergy);
-    StoreNow();
-  } else if (hours >= 1) {
-    PrefsManager::SetEnergy(engine::WrappingAdd(PrefsManager::GetEnergy(), static_cast<std::int32_t>(hours)));
+  if (const std::optional<std::int32_t> energy = EnergyAfterHours(PrefsManager::GetEnergy(), hours)) {
+    PrefsManager::SetEnergy(*energy);
     StoreNow();
   }
 }
 
 void EnergyBar::OnFixedUpdate() {
-  if (instance != this || PrefsManager::GetEnergy() == kFullEnergy) return;
-  const std::int64_t elapsed = Now() - StoredMoment().value_or(0);
-  if (elapsed <= static_cast<std::int64_t>(secondsToWait) * engine::kTicksPerSecond) return;
+  if (instance != this || PrefsManager::GetEnergy() == FullEnergy) return;
+  if (!EnergyPointDue(Now() - StoredMoment().value_or(0), secondsToWait)) return;
   PrefsManager::SetEnergy(engine::WrappingAdd(PrefsManager::GetEnergy(), 1));
   StoreNow();
   RefreshTopBarEnergy();

@@ -13,6 +13,7 @@
 #include "engine/scene/Scheduler.h"
 #include "game/GameFixture.h"
 #include "game/ads/AdSettings.h"
+#include "game/ads/BackOff.h"
 #include "game/ads/AdsManager.h"
 #include "kit/ads/AdSimulation.h"
 #include "kit/ads/MediationAdNetwork.h"
@@ -230,51 +231,49 @@ TEST_F(AdsManagerTest, ALaterCopyRemovesItselfAndLeavesTheFirstAsItWas) {
   EXPECT_EQ(Lines().size(), lines) << "the copy started nothing";
 }
 
-// Failed loads of the mediation ad of `format`, counted in `counter`, back off 2, 4 ... 64 s without
-// end; a success resets the count. `show` puts a loaded ad on screen, which loads again when hidden.
-void ExpectBackOff(AdsManagerTest& test, kit::AdFormat format, std::int32_t AdsManager::*counter,
-                   std::int32_t AdsManager::*otherCounter, void (*show)(AdsManager&)) {
-  kit::AdSimulation& sim = kit::AdSimulation::Get();
+// Each mediation format counts its own failed loads, waits the back-off of that count before the
+// next load (the waits themselves: BackOffTest) and counts from one again after a success.
+// `show` puts a loaded ad on screen, which loads again when hidden.
+void ExpectRetriesAfterTheBackOff(AdsManagerTest& test, kit::AdFormat format,
+                                  std::int32_t AdsManager::*counter, std::int32_t AdsManager::*otherCounter,
+                                  void (*show)(AdsManager&)) {
+  kit::AdSimulation& sim = test.Sim();
   sim.SetFill(kit::AdNetworkId::Second, format, false);
   sim.loadSeconds = 0.0;
   AdsManager& ads = test.Start();
-  engine::Engine& engine = engine::Engine::Current();
-  // Each failure comes one frame after its load; the next load waits out the back-off.
-  std::vector<double> failedAt;
-  const auto runUntilFailures = [&](std::size_t n) {
-    for (int frame = 0; frame < 20000 && failedAt.size() < n; ++frame) {
-      const std::int32_t before = ads.*counter;
-      test.Frames(1);
-      if (ads.*counter != before && ads.*counter != 0) failedAt.push_back(engine.GetTime().GameTime());
-    }
-  };
-  runUntilFailures(8);
-  ASSERT_EQ(failedAt.size(), 8u);
-  EXPECT_EQ(ads.*counter, 8);
-  const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-  for (std::size_t i = 0; i < 7; ++i)
-    EXPECT_NEAR(failedAt[i + 1] - failedAt[i], expected[i], 2.5 * kFrame) << i;
+  const kit::MediationAdNetwork& second = *ads.MediationNetwork();
+  test.Frames(1);  // a load fails in the frame after it was asked
+  ASSERT_EQ(ads.*counter, 1);
+  for (const std::int32_t failures : {1, 2}) {
+    const int loads = second.LoadCount();
+    const double wait = BackOffSeconds(failures);
+    test.Seconds(wait - 0.1);
+    EXPECT_EQ(second.LoadCount(), loads) << "still waiting after failure " << failures;
+    test.Seconds(0.2);
+    EXPECT_EQ(second.LoadCount(), loads + 1) << failures;
+    EXPECT_EQ(ads.*counter, failures + 1);
+  }
   EXPECT_EQ(ads.*otherCounter, 0) << "the counters are independent";
 
   sim.SetFill(kit::AdNetworkId::Second, true);
-  test.Seconds(65.0);
+  test.Seconds(BackOffSeconds(3));
   EXPECT_EQ(ads.*counter, 0);
   sim.SetFill(kit::AdNetworkId::Second, false);
   show(ads);
-  failedAt.clear();
-  runUntilFailures(2);
-  ASSERT_EQ(failedAt.size(), 2u);
-  EXPECT_NEAR(failedAt[1] - failedAt[0], 2.0, 2.5 * kFrame);
+  test.Seconds(sim.viewSeconds + 0.1);
+  EXPECT_EQ(ads.*counter, 1) << "the load after the ad was hidden failed";
 }
 
-TEST_F(AdsManagerTest, FailedMediationInterstitialLoadsBackOffWithoutEnd) {
-  ExpectBackOff(*this, kit::AdFormat::Interstitial, &AdsManager::retryAttempt,
-                &AdsManager::retryAttemptReward, [](AdsManager& ads) { ads.ShowApplovinInterstial(); });
+TEST_F(AdsManagerTest, FailedMediationInterstitialLoadsRetryAfterTheBackOff) {
+  ExpectRetriesAfterTheBackOff(*this, kit::AdFormat::Interstitial, &AdsManager::retryAttempt,
+                               &AdsManager::retryAttemptReward,
+                               [](AdsManager& ads) { ads.ShowApplovinInterstial(); });
 }
 
-TEST_F(AdsManagerTest, FailedMediationRewardedLoadsBackOffWithoutEnd) {
-  ExpectBackOff(*this, kit::AdFormat::Rewarded, &AdsManager::retryAttemptReward, &AdsManager::retryAttempt,
-                [](AdsManager& ads) { ads.ShowApplovinRewardedAd(2); });
+TEST_F(AdsManagerTest, FailedMediationRewardedLoadsRetryAfterTheBackOff) {
+  ExpectRetriesAfterTheBackOff(*this, kit::AdFormat::Rewarded, &AdsManager::retryAttemptReward,
+                               &AdsManager::retryAttempt,
+                               [](AdsManager& ads) { ads.ShowApplovinRewardedAd(2); });
 }
 
 TEST_F(AdsManagerTest, AMediationAdThatFailsToShowLoadsAgainAtOnce) {
