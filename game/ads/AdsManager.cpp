@@ -46,12 +46,12 @@ const engine::ClassInfo& AdsManager::StaticClass() {
           .Field("settings", &AdsManager::settings)
           .Operation("RequestBannerAd", &AdsManager::RequestBannerAd)
           .Operation("DestroyBannerAd", &AdsManager::DestroyBannerAd)
-          .Operation("RequestAndLoadInterstitialAd", &AdsManager::RequestAndLoadInterstitialAd)
+          .Operation(Calls::RequestAndLoadInterstitialAd, &AdsManager::RequestAndLoadInterstitialAd)
           .Operation("ShowInterstitialAd", &AdsManager::ShowInterstitialAd)
           .Operation("DestroyInterstitialAd", &AdsManager::DestroyInterstitialAd)
-          .Operation("RequestAndLoadRewardedAd", &AdsManager::RequestAndLoadRewardedAd)
+          .Operation(Calls::RequestAndLoadRewardedAd, &AdsManager::RequestAndLoadRewardedAd)
           .Operation("ShowRewardedAd", &AdsManager::ShowRewardedAd)
-          .Operation("RequestAndLoadRewardedInterstitialAd",
+          .Operation(Calls::RequestAndLoadRewardedInterstitialAd,
                      &AdsManager::RequestAndLoadRewardedInterstitialAd)
           .Operation("IsRewardedinterstitalAvailble", &AdsManager::IsRewardedinterstitalAvailble)
           .Operation("ShowRewardedInterstitialAd", &AdsManager::ShowRewardedInterstitialAd)
@@ -61,12 +61,12 @@ const engine::ClassInfo& AdsManager::StaticClass() {
           .Operation("InitializeInterstitialAds", &AdsManager::InitializeInterstitialAds)
           .Operation("InitializeBannerAds", &AdsManager::InitializeBannerAds)
           .Operation("InitializeRewardedAds", &AdsManager::InitializeRewardedAds)
-          .Operation("LoadInterstitial", &AdsManager::LoadInterstitial)
+          .Operation(Calls::LoadInterstitial, &AdsManager::LoadInterstitial)
           .Operation("IsApplovinInterstitalAvailble", &AdsManager::IsApplovinInterstitalAvailble)
           .Operation("ShowApplovinInterstial", &AdsManager::ShowApplovinInterstial)
           .Operation("RequestApplovinBannerAd", &AdsManager::RequestApplovinBannerAd)
           .Operation("DestroyApplovinBannerAd", &AdsManager::DestroyApplovinBannerAd)
-          .Operation("LoadRewardedAd", &AdsManager::LoadRewardedAd)
+          .Operation(Calls::LoadRewardedAd, &AdsManager::LoadRewardedAd)
           .Operation("isApploinRewardedAvailable", &AdsManager::isApploinRewardedAvailable)
           .Operation("ShowApplovinRewardedAd", &AdsManager::ShowApplovinRewardedAd);
   return info;
@@ -240,7 +240,7 @@ void AdsManager::ShowInterstitialAd() {
   } else {
     Log("Interstitial ad is not ready yet");
   }
-  ScheduleCall("RequestAndLoadInterstitialAd", kReloadSeconds);
+  ScheduleCall(Calls::RequestAndLoadInterstitialAd, kReloadSeconds);
 }
 
 void AdsManager::DestroyInterstitialAd() {
@@ -283,7 +283,7 @@ void AdsManager::ShowRewardedAd(std::int32_t purpose) {
   } else {
     Log("Rewarded ad is not ready yet");
   }
-  ScheduleCall("RequestAndLoadRewardedAd", kReloadSeconds);
+  ScheduleCall(Calls::RequestAndLoadRewardedAd, kReloadSeconds);
 }
 
 void AdsManager::RequestAndLoadRewardedInterstitialAd() {
@@ -343,7 +343,7 @@ void AdsManager::ShowRewardedInterstitialAd(std::int32_t purpose) {
   } else {
     Log("Rewarded ad is not ready yet.");
   }
-  ScheduleCall("RequestAndLoadRewardedInterstitialAd", kReloadSeconds);
+  ScheduleCall(Calls::RequestAndLoadRewardedInterstitialAd, kReloadSeconds);
 }
 
 void AdsManager::ShowMediationTestSuite() {
@@ -365,11 +365,11 @@ void AdsManager::InitApplovin() {
 
 // What the service does with a mediation format's callbacks. Displayed and clicked do nothing.
 struct AdsManager::MediationFormat {
-  bool rewarded;                       // the rewarded video's callbacks, else the interstitial's
-  std::int32_t AdsManager::*failures;  // failed loads in a row, back to 0 on a load
-  void (AdsManager::*load)();          // loads the format's ad at once
-  std::string_view loadOperation;      // the same load as a delayed call, after the back-off
-  const char* hiddenLine;              // logged when the ad is hidden, before the next load; or null
+  bool rewarded;                        // the rewarded video's callbacks, else the interstitial's
+  std::int32_t AdsManager::*failures;   // failed loads in a row, back to 0 on a load
+  void (AdsManager::*load)();           // loads the format's ad at once
+  engine::OperationName loadOperation;  // the same load as a delayed call, after the back-off
+  const char* hiddenLine;               // logged when the ad is hidden, before the next load; or null
 };
 
 void AdsManager::BindMediationFormat(const MediationFormat& format) {
@@ -388,7 +388,7 @@ void AdsManager::BindMediationFormat(const MediationFormat& format) {
 
 void AdsManager::InitializeInterstitialAds() {
   BindMediationFormat(
-      {false, &AdsManager::retryAttempt, &AdsManager::LoadInterstitial, "LoadInterstitial", nullptr});
+      {false, &AdsManager::retryAttempt, &AdsManager::LoadInterstitial, Calls::LoadInterstitial, nullptr});
   LoadInterstitial();
 }
 
@@ -398,8 +398,8 @@ void AdsManager::InitializeBannerAds() {
 }
 
 void AdsManager::InitializeRewardedAds() {
-  BindMediationFormat({true, &AdsManager::retryAttemptReward, &AdsManager::LoadRewardedAd, "LoadRewardedAd",
-                       "Rewarded ad is hidden. Pre-load the next ad"});
+  BindMediationFormat({true, &AdsManager::retryAttemptReward, &AdsManager::LoadRewardedAd,
+                       Calls::LoadRewardedAd, "Rewarded ad is hidden. Pre-load the next ad"});
   kit::MediationAdNetwork::RewardedEvents& events = second_->Rewarded;
   events.OnAdRevenuePaidEvent.Add(
       [this](auto& unit, auto& info) { OnRewardedAdRevenuePaidEvent(unit, info); });
@@ -448,7 +448,7 @@ void AdsManager::ShowApplovinRewardedAd(std::int32_t p) {
   second_->ShowRewardedAd(applovin_RewardAd);
 }
 
-void AdsManager::RetryLater(std::int32_t& failures, std::string_view load) {
+void AdsManager::RetryLater(std::int32_t& failures, engine::OperationName load) {
   failures = engine::WrappingIncrement(failures);
   ScheduleCall(load, BackOffSeconds(failures));
 }

@@ -52,6 +52,15 @@ class AdsManager : public engine::Component {
 
   /// The live service, or null.
   static AdsManager* instance;
+  /// The operations this class runs as delayed calls, under their names in its reflection table.
+  struct Calls {
+    static constexpr engine::OperationName RequestAndLoadInterstitialAd{"RequestAndLoadInterstitialAd"};
+    static constexpr engine::OperationName RequestAndLoadRewardedAd{"RequestAndLoadRewardedAd"};
+    static constexpr engine::OperationName RequestAndLoadRewardedInterstitialAd{
+        "RequestAndLoadRewardedInterstitialAd"};
+    static constexpr engine::OperationName LoadInterstitial{"LoadInterstitial"};
+    static constexpr engine::OperationName LoadRewardedAd{"LoadRewardedAd"};
+  };
 
   std::string androidBannerId;                                 // primary ad units, set on the template
   std::string androidInterstitialId;                           //
@@ -166,7 +175,7 @@ class AdsManager : public engine::Component {
   void RetireRewardedInterstitial(kit::PrimaryRewardedInterstitialAd* ad);
   void ForgetFinishedAds();
   // Counts a failed mediation load and schedules `load` after the back-off for that count.
-  void RetryLater(std::int32_t& failures, std::string_view load);
+  void RetryLater(std::int32_t& failures, engine::OperationName load);
 
   std::unique_ptr<kit::PrimaryAdNetwork> primary_;
   std::unique_ptr<kit::MediationAdNetwork> second_;

@@ -21,8 +21,12 @@ constexpr std::int64_t kTicksPerHour = engine::kTicksPerSecond * 3600;
 
 std::int64_t Now() { return engine::Engine::Current().GetDevice().LocalNowTicks(); }
 
-// The top bar belongs to the menus, which build on this layer; reach its refresh through its
-// reflection table so that the profile layer does not depend on the menus.
+// --- Bridge to the top bar -------------------------------------------------------------------
+// The one call between our own classes that goes by name through the class registry. The top bar
+// (TopBarScript, of the menus) is not built yet; until it is, its energy refresh is looked up by
+// name and nothing happens while no such class is registered. Once it exists, this function
+// becomes a typed call and the two names go:
+//   if (TopBarScript* bar = GetEngine().FindLive<TopBarScript>()) bar->InitEnergyBar();
 void RefreshTopBarEnergy() {
   const engine::ClassInfo* topBar = engine::ClassRegistry::Global().Find("TopBarScript");
   if (topBar == nullptr) return;
