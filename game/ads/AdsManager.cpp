@@ -44,6 +44,12 @@ const engine::ClassInfo& AdsManager::StaticClass() {
           .Field("doubleReward", &AdsManager::doubleReward)
           .Field("RevivePlayer", &AdsManager::RevivePlayer)
           .Field("settings", &AdsManager::settings)
+          .Event("OnAdLoadedEvent", &AdsManager::OnAdLoadedEvent)
+          .Event("OnAdFailedToLoadEvent", &AdsManager::OnAdFailedToLoadEvent)
+          .Event("OnAdOpeningEvent", &AdsManager::OnAdOpeningEvent)
+          .Event("OnAdFailedToShowEvent", &AdsManager::OnAdFailedToShowEvent)
+          .Event("OnUserEarnedRewardEvent", &AdsManager::OnUserEarnedRewardEvent)
+          .Event("OnAdClosedEvent", &AdsManager::OnAdClosedEvent)
           .Operation("RequestBannerAd", &AdsManager::RequestBannerAd)
           .Operation("DestroyBannerAd", &AdsManager::DestroyBannerAd)
           .Operation(Calls::RequestAndLoadInterstitialAd, &AdsManager::RequestAndLoadInterstitialAd)
@@ -104,7 +110,7 @@ void AdsManager::OnCreate() {
 void AdsManager::OnEnable() {
   if (duplicate_) return;
   const std::lock_guard lock(eventsMutex_);
-  rewardListener_ = OnUserEarnedRewardEvent.Add([this] { OnUserEarnedReward(); });
+  rewardListener_ = OnUserEarnedRewardEvent.Add([this](const engine::Value&) { OnUserEarnedReward(); });
 }
 
 void AdsManager::OnDisable() {
@@ -142,9 +148,15 @@ void AdsManager::OnDestroy() {
 
 // --- Helpers
 
-void AdsManager::Raise(engine::Event<>& event) {
-  const std::lock_guard lock(eventsMutex_);
-  event.Raise();
+void AdsManager::Raise(engine::BoundEvent& event) {
+  {
+    const std::lock_guard lock(eventsMutex_);
+    event.RaiseHandlers();
+  }
+  // Bindings are read on the main thread only: the content loader wrote them there.
+  OnFrameLoop([this, &event] {
+    if (primary_ != nullptr) event.RaiseBindings();
+  });
 }
 
 void AdsManager::Log(std::string line) const { engine::Engine::Current().GetLog().Write(std::move(line)); }

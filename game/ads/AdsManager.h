@@ -11,9 +11,13 @@
 // flags and `admobRewardPurpose` are atomics, log lines from there reach the log at the next frame,
 // and the six public events are raised under one lock so no two threads raise them at once.
 // Everything else (loads, shows, the rewarded interstitial's follow-ups) runs on the main thread.
-// A listener of the public events may run on the network's thread, under that lock: it must not
-// replace or destroy the service's ads (that waits for the network's thread), only record or hand
-// work to the frame loop.
+//
+// The six public events have two kinds of listener. Handlers that code adds run where the event is
+// raised, possibly on the network's thread and under that lock: they must not replace or destroy
+// the service's ads (that waits for the network's thread), only record or hand work to the frame
+// loop; the service's own reward listener is one. Listeners that a template binds (operations of
+// scene components) are handed to the frame loop with the network's executor and run on the main
+// thread at the start of a frame, at the latest the frame after the event: they may do anything.
 
 #include <atomic>
 #include <cstdint>
@@ -26,6 +30,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Event.h"
+#include "engine/reflect/BoundEvent.h"
 #include "kit/ads/AdRequest.h"
 #include "kit/ads/InitializationStatus.h"
 #include "kit/ads/MediationAdInfo.h"
@@ -70,12 +75,12 @@ class AdsManager : public engine::Component {
   std::unique_ptr<kit::PrimaryInterstitialAd> interstitialAd;  // the current interstitial
   kit::PrimaryRewardedAd* rewardedAd = nullptr;                // the newest rewarded video
   std::unique_ptr<kit::PrimaryRewardedInterstitialAd> rewardedInterstitialAd;  // set while one is loaded
-  engine::Event<> OnAdLoadedEvent;
-  engine::Event<> OnAdFailedToLoadEvent;
-  engine::Event<> OnAdOpeningEvent;
-  engine::Event<> OnAdFailedToShowEvent;
-  engine::Event<> OnUserEarnedRewardEvent;
-  engine::Event<> OnAdClosedEvent;
+  engine::BoundEvent OnAdLoadedEvent;  // the six public events, bindable by the template
+  engine::BoundEvent OnAdFailedToLoadEvent;
+  engine::BoundEvent OnAdOpeningEvent;
+  engine::BoundEvent OnAdFailedToShowEvent;
+  engine::BoundEvent OnUserEarnedRewardEvent;
+  engine::BoundEvent OnAdClosedEvent;
   std::atomic<bool> isAdapterReady{false};          // the last adapter the primary network reported was ready
   std::string applovin_bannerAd;                    // mediation ad units, from the settings
   std::string applovin_InterstitalAd;               //
@@ -169,7 +174,7 @@ class AdsManager : public engine::Component {
                                        const kit::MediationAdInfo& info);
   void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
 
-  void Raise(engine::Event<>& event);
+  void Raise(engine::BoundEvent& event);
   void Log(std::string line) const;
   void OnFrameLoop(std::function<void()> action);
   void RetireRewardedInterstitial(kit::PrimaryRewardedInterstitialAd* ad);
