@@ -1,6 +1,7 @@
 #pragma once
-// The loading panel's view of a scene load.
+// What a loading panel shows of a scene load: shared by the start-up and the level selection.
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -11,9 +12,23 @@ class Text;
 
 namespace game {
 
-/// One frame of a loading panel: the radial shows the load's progress and the text its whole
-/// percentage followed by `suffix`. Once the load waits at 0.9 for activation, the panel shows it
-/// complete ("100" and the suffix) and lets the scene activate.
-void ShowLoadProgress(engine::AsyncOperation& load, engine::Image* radial, engine::Text* text, std::string_view suffix);
+/// The radial's fill, the percentage text, and whether the load may now activate its scene.
+struct LoadProgressView {
+  float fill = 0.0f;
+  std::string text;
+  bool complete = false;
+
+  friend bool operator==(const LoadProgressView&, const LoadProgressView&) = default;
+};
+
+/// The panel at `progress`, a load's progress from 0 to 0.9: the whole percent below it followed by
+/// `percentSign` ("45 %" or "45%"), and 0.9, where a load waits to be let in, as complete ("100"
+/// and the sign, full radial).
+LoadProgressView ViewOfLoadProgress(float progress, std::string_view percentSign);
+
+/// One frame of a loading panel: shows the load's view on the radial and the text, and lets the
+/// scene activate once the load waits for it.
+void ShowLoadProgress(engine::AsyncOperation& load, engine::Image* radial, engine::Text* text,
+                      std::string_view percentSign);
 
 }  // namespace game

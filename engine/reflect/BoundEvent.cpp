@@ -10,7 +10,7 @@ void BoundEvent::Bind(Component& target, const OperationInfo& operation, std::op
   bindings_.push_back({&target, &operation, std::move(argument), target.Liveness()});
 }
 
-void BoundEvent::Raise(const Value& payload) {
+void BoundEvent::RaiseBindings(const Value& payload) {
   // A binding may destroy or rebind things; index rather than iterate.
   for (std::size_t i = 0; i < bindings_.size(); ++i) {
     const Binding binding = bindings_[i];
@@ -23,7 +23,6 @@ void BoundEvent::Raise(const Value& payload) {
       binding.operation->invoke(*binding.target, Value());
     }
   }
-  handlers_.Raise(payload);
 }
 
 }  // namespace engine

@@ -38,8 +38,15 @@ class BoundEvent {
   EventHandle Add(std::function<void(const Value&)> handler) { return handlers_.Add(std::move(handler)); }
   /// Removes a handler added with Add.
   void Remove(EventHandle handle) { handlers_.Remove(handle); }
-  /// Runs every binding and handler with `payload`.
-  void Raise(const Value& payload = Value());
+  /// Runs every binding and handler with `payload`. Main thread only.
+  void Raise(const Value& payload = Value()) {
+    RaiseBindings(payload);
+    RaiseHandlers(payload);
+  }
+  /// The two halves of Raise, for an event raised off the main thread: its handlers may run there,
+  /// its bindings (operations of scene components) only on the main thread.
+  void RaiseBindings(const Value& payload = Value());
+  void RaiseHandlers(const Value& payload = Value()) { handlers_.Raise(payload); }
 
  private:
   std::vector<Binding> bindings_;

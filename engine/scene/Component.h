@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "engine/reflect/ClassInfo.h"
+#include "engine/reflect/OperationName.h"
 #include "engine/reflect/Reflected.h"
 #include "engine/scene/Routine.h"
 
@@ -60,16 +61,20 @@ class Component : public Reflected {
   std::weak_ptr<const void> Liveness() const;
 
   // --- Delayed calls of named operations (scaled time; survive deactivation, end with the component)
+  // Code names the operation by a constant of its class (see OperationName), never by a string
+  // written at the call: ScheduleCall("Name", ...) does not compile.
 
-  /// Runs the operation named `operation` of this component after `delay` scaled seconds; false (and
-  /// a log line) when the class has no such operation taking no argument.
-  bool ScheduleCall(std::string_view operation, float delay);
+  /// Runs `operation` of this component after `delay` scaled seconds; false (and a log line) when
+  /// the class has no such operation taking no argument.
+  bool ScheduleCall(OperationName operation, float delay) { return ScheduleCall(operation.View(), delay); }
+  /// ScheduleCall for a name known only at run time (a field that content sets).
+  bool ScheduleCallByName(std::string_view operation, float delay) { return ScheduleCall(operation, delay); }
   /// Cancels every pending delayed call of `operation`.
-  void CancelCall(std::string_view operation);
+  void CancelCall(OperationName operation) { CancelCall(operation.View()); }
   /// Cancels every pending delayed call of this component.
   void CancelAllCalls();
   /// True while a delayed call of `operation` is pending.
-  bool IsCallScheduled(std::string_view operation) const;
+  bool IsCallScheduled(OperationName operation) const { return IsCallScheduled(operation.View()); }
 
   // --- Resumable routines
 
@@ -100,6 +105,11 @@ class Component : public Reflected {
   friend class SceneObject;
   friend class Engine;
   friend class Physics;  // delivers trigger entries
+
+  // The delayed calls by any name, behind the public forms above.
+  bool ScheduleCall(std::string_view operation, float delay);
+  void CancelCall(std::string_view operation);
+  bool IsCallScheduled(std::string_view operation) const;
 
   enum : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kIdleDraw = 8 };
 

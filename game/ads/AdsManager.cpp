@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
 #include "engine/scene/SurvivingInstance.h"
 #include "engine/core/Wrapping.h"
+#include "game/ads/BackOff.h"
 #include "game/ads/AdSettings.h"
 #include "kit/ads/MediationAdNetwork.h"
 #include "kit/ads/PrimaryAdNetwork.h"
@@ -42,14 +44,20 @@ const engine::ClassInfo& AdsManager::StaticClass() {
           .Field("doubleReward", &AdsManager::doubleReward)
           .Field("RevivePlayer", &AdsManager::RevivePlayer)
           .Field("settings", &AdsManager::settings)
+          .Event("OnAdLoadedEvent", &AdsManager::OnAdLoadedEvent)
+          .Event("OnAdFailedToLoadEvent", &AdsManager::OnAdFailedToLoadEvent)
+          .Event("OnAdOpeningEvent", &AdsManager::OnAdOpeningEvent)
+          .Event("OnAdFailedToShowEvent", &AdsManager::OnAdFailedToShowEvent)
+          .Event("OnUserEarnedRewardEvent", &AdsManager::OnUserEarnedRewardEvent)
+          .Event("OnAdClosedEvent", &AdsManager::OnAdClosedEvent)
           .Operation("RequestBannerAd", &AdsManager::RequestBannerAd)
           .Operation("DestroyBannerAd", &AdsManager::DestroyBannerAd)
-          .Operation("RequestAndLoadInterstitialAd", &AdsManager::RequestAndLoadInterstitialAd)
+          .Operation(Calls::RequestAndLoadInterstitialAd, &AdsManager::RequestAndLoadInterstitialAd)
           .Operation("ShowInterstitialAd", &AdsManager::ShowInterstitialAd)
           .Operation("DestroyInterstitialAd", &AdsManager::DestroyInterstitialAd)
-          .Operation("RequestAndLoadRewardedAd", &AdsManager::RequestAndLoadRewardedAd)
+          .Operation(Calls::RequestAndLoadRewardedAd, &AdsManager::RequestAndLoadRewardedAd)
           .Operation("ShowRewardedAd", &AdsManager::ShowRewardedAd)
-          .Operation("RequestAndLoadRewardedInterstitialAd",
+          .Operation(Calls::RequestAndLoadRewardedInterstitialAd,
                      &AdsManager::RequestAndLoadRewardedInterstitialAd)
           .Operation("IsRewardedinterstitalAvailble", &AdsManager::IsRewardedinterstitalAvailble)
           .Operation("ShowRewardedInterstitialAd", &AdsManager::ShowRewardedInterstitialAd)
@@ -59,12 +67,12 @@ const engine::ClassInfo& AdsManager::StaticClass() {
           .Operation("InitializeInterstitialAds", &AdsManager::InitializeInterstitialAds)
           .Operation("InitializeBannerAds", &AdsManager::InitializeBannerAds)
           .Operation("InitializeRewardedAds", &AdsManager::InitializeRewardedAds)
-          .Operation("LoadInterstitial", &AdsManager::LoadInterstitial)
+          .Operation(Calls::LoadInterstitial, &AdsManager::LoadInterstitial)
           .Operation("IsApplovinInterstitalAvailble", &AdsManager::IsApplovinInterstitalAvailble)
           .Operation("ShowApplovinInterstial", &AdsManager::ShowApplovinInterstial)
           .Operation("RequestApplovinBannerAd", &AdsManager::RequestApplovinBannerAd)
           .Operation("DestroyApplovinBannerAd", &AdsManager::DestroyApplovinBannerAd)
-          .Operation("LoadRewardedAd", &AdsManager::LoadRewardedAd)
+          .Operation(Calls::LoadRewardedAd, &AdsManager::LoadRewardedAd)
           .Operation("isApploinRewardedAvailable", &AdsManager::isApploinRewardedAvailable)
           .Operation("ShowApplovinRewardedAd", &AdsManager::ShowApplovinRewardedAd);
   return info;
@@ -103,7 +111,7 @@ void AdsManager::OnCreate() {
 void AdsManager::OnEnable() {
   if (duplicate_) return;
   const std::lock_guard lock(eventsMutex_);
-  rewardListener_ = OnUserEarnedRewardEvent.Add([this] { OnUserEarnedReward(); });
+  rewardListener_ = OnUserEarnedRewardEvent.Add([this](const engine::Value&) { OnUserEarnedReward(); });
 }
 
 void AdsManager::OnDisable() {
@@ -141,9 +149,15 @@ void AdsManager::OnDestroy() {
 
 // --- Helpers
 
-void AdsManager::Raise(engine::Event<>& event) {
-  const std::lock_guard lock(eventsMutex_);
-  event.Raise();
+void AdsManager::Raise(engine::BoundEvent& event) {
+  {
+    const std::lock_guard lock(eventsMutex_);
+    event.RaiseHandlers();
+  }
+  // Bindings are read on the main thread only: the content loader wrote them there.
+  OnFrameLoop([this, &event] {
+    if (primary_ != nullptr) event.RaiseBindings();
+  });
 }
 
 void AdsManager::Log(std::string line) const {
@@ -241,7 +255,7 @@ void AdsManager::ShowInterstitialAd() {
   } else {
     Log("Interstitial ad is not ready yet");
   }
-  ScheduleCall("RequestAndLoadInterstitialAd", kReloadSeconds);
+  ScheduleCall(Calls::RequestAndLoadInterstitialAd, kReloadSeconds);
 }
 
 void AdsManager::DestroyInterstitialAd() {
@@ -284,7 +298,7 @@ void AdsManager::ShowRewardedAd(std::int32_t purpose) {
   } else {
     Log("Rewarded ad is not ready yet");
   }
-  ScheduleCall("RequestAndLoadRewardedAd", kReloadSeconds);
+  ScheduleCall(Calls::RequestAndLoadRewardedAd, kReloadSeconds);
 }
 
 void AdsManager::RequestAndLoadRewardedInterstitialAd() {
@@ -344,7 +358,7 @@ void AdsManager::ShowRewardedInterstitialAd(std::int32_t purpose) {
   } else {
     Log("Rewarded ad is not ready yet.");
   }
-  ScheduleCall("RequestAndLoadRewardedInterstitialAd", kReloadSeconds);
+  ScheduleCall(Calls::RequestAndLoadRewardedInterstitialAd, kReloadSeconds);
 }
 
 void AdsManager::ShowMediationTestSuite() {
@@ -364,17 +378,32 @@ void AdsManager::InitApplovin() {
   InitializeRewardedAds();
 }
 
-void AdsManager::InitializeInterstitialAds() {
-  kit::MediationAdNetwork::FullScreenEvents& events = second_->Interstitial;
-  events.OnAdLoadedEvent.Add([this](auto& unit, auto& info) { OnInterstitialLoadedEvent(unit, info); });
+// What the service does with a mediation format's callbacks. Displayed and clicked do nothing.
+struct AdsManager::MediationFormat {
+  bool rewarded;                        // the rewarded video's callbacks, else the interstitial's
+  std::int32_t AdsManager::*failures;   // failed loads in a row, back to 0 on a load
+  void (AdsManager::*load)();           // loads the format's ad at once
+  engine::OperationName loadOperation;  // the same load as a delayed call, after the back-off
+  const char* hiddenLine;               // logged when the ad is hidden, before the next load; or null
+};
+
+void AdsManager::BindMediationFormat(const MediationFormat& format) {
+  kit::MediationAdNetwork::FullScreenEvents& events =
+      format.rewarded ? static_cast<kit::MediationAdNetwork::FullScreenEvents&>(second_->Rewarded)
+                      : second_->Interstitial;
+  events.OnAdLoadedEvent.Add([this, format](auto&, auto&) { this->*format.failures = 0; });
   events.OnAdLoadFailedEvent.Add(
-      [this](auto& unit, auto& error) { OnInterstitialLoadFailedEvent(unit, error); });
-  events.OnAdDisplayedEvent.Add([this](auto& unit, auto& info) { OnInterstitialDisplayedEvent(unit, info); });
-  events.OnAdClickedEvent.Add([this](auto& unit, auto& info) { OnInterstitialClickedEvent(unit, info); });
-  events.OnAdHiddenEvent.Add([this](auto& unit, auto& info) { OnInterstitialHiddenEvent(unit, info); });
-  events.OnAdDisplayFailedEvent.Add([this](auto& unit, auto& error, auto& info) {
-    OnInterstitialAdFailedToDisplayEvent(unit, error, info);
+      [this, format](auto&, auto&) { RetryLater(this->*format.failures, format.loadOperation); });
+  events.OnAdDisplayFailedEvent.Add([this, format](auto&, auto&, auto&) { (this->*format.load)(); });
+  events.OnAdHiddenEvent.Add([this, format](auto&, auto&) {
+    if (format.hiddenLine != nullptr) Log(format.hiddenLine);
+    (this->*format.load)();
   });
+}
+
+void AdsManager::InitializeInterstitialAds() {
+  BindMediationFormat(
+      {false, &AdsManager::retryAttempt, &AdsManager::LoadInterstitial, Calls::LoadInterstitial, nullptr});
   LoadInterstitial();
 }
 
@@ -384,17 +413,11 @@ void AdsManager::InitializeBannerAds() {
 }
 
 void AdsManager::InitializeRewardedAds() {
+  BindMediationFormat({true, &AdsManager::retryAttemptReward, &AdsManager::LoadRewardedAd,
+                       Calls::LoadRewardedAd, "Rewarded ad is hidden. Pre-load the next ad"});
   kit::MediationAdNetwork::RewardedEvents& events = second_->Rewarded;
-  events.OnAdLoadedEvent.Add([this](auto& unit, auto& info) { OnRewardedAdLoadedEvent(unit, info); });
-  events.OnAdLoadFailedEvent.Add(
-      [this](auto& unit, auto& error) { OnRewardedAdLoadFailedEvent(unit, error); });
-  events.OnAdDisplayedEvent.Add([this](auto& unit, auto& info) { OnRewardedAdDisplayedEvent(unit, info); });
-  events.OnAdClickedEvent.Add([this](auto& unit, auto& info) { OnRewardedAdClickedEvent(unit, info); });
   events.OnAdRevenuePaidEvent.Add(
       [this](auto& unit, auto& info) { OnRewardedAdRevenuePaidEvent(unit, info); });
-  events.OnAdHiddenEvent.Add([this](auto& unit, auto& info) { OnRewardedAdHiddenEvent(unit, info); });
-  events.OnAdDisplayFailedEvent.Add(
-      [this](auto& unit, auto& error, auto& info) { OnRewardedAdFailedToDisplayEvent(unit, error, info); });
   events.OnAdReceivedRewardEvent.Add(
       [this](auto& unit, auto& reward, auto& info) { OnRewardedAdReceivedRewardEvent(unit, reward, info); });
   // The reward flag is set as soon as the video is on screen, watched to the end or not.
@@ -440,54 +463,9 @@ void AdsManager::ShowApplovinRewardedAd(std::int32_t p) {
   second_->ShowRewardedAd(applovin_RewardAd);
 }
 
-void AdsManager::RetryLater(std::int32_t& failures, std::string_view load) {
-  // 2, 4, 8 ... 64 s, then 64 s for ever; a counter that wrapped past the largest int waits the most.
+void AdsManager::RetryLater(std::int32_t& failures, engine::OperationName load) {
   failures = engine::WrappingIncrement(failures);
-  const std::int32_t exponent = failures < 0 ? 6 : std::min<std::int32_t>(6, failures);
-  ScheduleCall(load, static_cast<float>(1 << exponent));
-}
-
-void AdsManager::OnInterstitialLoadedEvent(const std::string&, const kit::MediationAdInfo&) {
-  retryAttempt = 0;
-}
-
-void AdsManager::OnInterstitialLoadFailedEvent(const std::string&, const kit::MediationErrorInfo&) {
-  RetryLater(retryAttempt, "LoadInterstitial");
-}
-
-void AdsManager::OnInterstitialDisplayedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnInterstitialAdFailedToDisplayEvent(const std::string&, const kit::MediationErrorInfo&,
-                                                      const kit::MediationAdInfo&) {
-  LoadInterstitial();
-}
-
-void AdsManager::OnInterstitialClickedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnInterstitialHiddenEvent(const std::string&, const kit::MediationAdInfo&) {
-  LoadInterstitial();
-}
-
-void AdsManager::OnRewardedAdLoadedEvent(const std::string&, const kit::MediationAdInfo&) {
-  retryAttemptReward = 0;
-}
-
-void AdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const kit::MediationErrorInfo&) {
-  RetryLater(retryAttemptReward, "LoadRewardedAd");
-}
-
-void AdsManager::OnRewardedAdDisplayedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const kit::MediationErrorInfo&,
-                                                  const kit::MediationAdInfo&) {
-  LoadRewardedAd();
-}
-
-void AdsManager::OnRewardedAdClickedEvent(const std::string&, const kit::MediationAdInfo&) {}
-
-void AdsManager::OnRewardedAdHiddenEvent(const std::string&, const kit::MediationAdInfo&) {
-  Log("Rewarded ad is hidden. Pre-load the next ad");
-  LoadRewardedAd();
+  ScheduleCall(load, BackOffSeconds(failures));
 }
 
 void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const kit::MediationReward&,

@@ -11,9 +11,13 @@
 // flags and `admobRewardPurpose` are atomics, log lines from there reach the log at the next frame,
 // and the six public events are raised under one lock so no two threads raise them at once.
 // Everything else (loads, shows, the rewarded interstitial's follow-ups) runs on the main thread.
-// A listener of the public events may run on the network's thread, under that lock: it must not
-// replace or destroy the service's ads (that waits for the network's thread), only record or hand
-// work to the frame loop.
+//
+// The six public events have two kinds of listener. Handlers that code adds run where the event is
+// raised, possibly on the network's thread and under that lock: they must not replace or destroy
+// the service's ads (that waits for the network's thread), only record or hand work to the frame
+// loop; the service's own reward listener is one. Listeners that a template binds (operations of
+// scene components) are handed to the frame loop with the network's executor and run on the main
+// thread at the start of a frame, at the latest the frame after the event: they may do anything.
 
 #include <atomic>
 #include <cstdint>
@@ -26,6 +30,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/core/Event.h"
+#include "engine/reflect/BoundEvent.h"
 #include "kit/ads/AdRequest.h"
 #include "kit/ads/InitializationStatus.h"
 #include "kit/ads/MediationAdInfo.h"
@@ -57,6 +62,15 @@ class AdsManager : public engine::Component {
   /// The live service, or null.
   // Static by design: menus reach the one ad service that survives loads without an object to ask.
   static AdsManager* instance;
+  /// The operations this class runs as delayed calls, under their names in its reflection table.
+  struct Calls {
+    static constexpr engine::OperationName RequestAndLoadInterstitialAd{"RequestAndLoadInterstitialAd"};
+    static constexpr engine::OperationName RequestAndLoadRewardedAd{"RequestAndLoadRewardedAd"};
+    static constexpr engine::OperationName RequestAndLoadRewardedInterstitialAd{
+        "RequestAndLoadRewardedInterstitialAd"};
+    static constexpr engine::OperationName LoadInterstitial{"LoadInterstitial"};
+    static constexpr engine::OperationName LoadRewardedAd{"LoadRewardedAd"};
+  };
 
   std::string androidBannerId;                                 // primary ad units, set on the template
   std::string androidInterstitialId;                           //
@@ -66,12 +80,12 @@ class AdsManager : public engine::Component {
   std::unique_ptr<kit::PrimaryInterstitialAd> interstitialAd;  // the current interstitial
   kit::PrimaryRewardedAd* rewardedAd = nullptr;                // the newest rewarded video
   std::unique_ptr<kit::PrimaryRewardedInterstitialAd> rewardedInterstitialAd;  // set while one is loaded
-  engine::Event<> OnAdLoadedEvent;
-  engine::Event<> OnAdFailedToLoadEvent;
-  engine::Event<> OnAdOpeningEvent;
-  engine::Event<> OnAdFailedToShowEvent;
-  engine::Event<> OnUserEarnedRewardEvent;
-  engine::Event<> OnAdClosedEvent;
+  engine::BoundEvent OnAdLoadedEvent;  // the six public events, bindable by the template
+  engine::BoundEvent OnAdFailedToLoadEvent;
+  engine::BoundEvent OnAdOpeningEvent;
+  engine::BoundEvent OnAdFailedToShowEvent;
+  engine::BoundEvent OnUserEarnedRewardEvent;
+  engine::BoundEvent OnAdClosedEvent;
   std::atomic<bool> isAdapterReady{false};          // the last adapter the primary network reported was ready
   std::string applovin_bannerAd;                    // mediation ad units, from the settings
   std::string applovin_InterstitalAd;               //
@@ -156,32 +170,22 @@ class AdsManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // Mediation callbacks, each taking the ad unit first.
-  void OnInterstitialLoadedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error);
-  void OnInterstitialDisplayedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnInterstitialAdFailedToDisplayEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error,
-                                            const kit::MediationAdInfo& info);
-  void OnInterstitialClickedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnInterstitialHiddenEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdLoadedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error);
-  void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const kit::MediationErrorInfo& error,
-                                        const kit::MediationAdInfo& info);
-  void OnRewardedAdClickedEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
-  void OnRewardedAdHiddenEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
+  // What one mediation format does with its callbacks: the interstitial and the rewarded video
+  // differ only in these, so one description is bound for each.
+  struct MediationFormat;
+  void BindMediationFormat(const MediationFormat& format);
+  // The rewarded video's own callbacks, beside those of its format.
   void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const kit::MediationReward& reward,
                                        const kit::MediationAdInfo& info);
   void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const kit::MediationAdInfo& info);
 
-  void Raise(engine::Event<>& event);
+  void Raise(engine::BoundEvent& event);
   void Log(std::string line) const;
   void OnFrameLoop(std::function<void()> action);
   void RetireRewardedInterstitial(kit::PrimaryRewardedInterstitialAd* ad);
   void ForgetFinishedAds();
   // Counts a failed mediation load and schedules `load` after the back-off for that count.
-  void RetryLater(std::int32_t& failures, std::string_view load);
+  void RetryLater(std::int32_t& failures, engine::OperationName load);
 
   std::unique_ptr<kit::PrimaryAdNetwork> primary_;
   std::unique_ptr<kit::MediationAdNetwork> second_;

@@ -135,8 +135,8 @@ const engine::ClassInfo& GameStateManager::StaticClass() {
           .Operation("ToggleObject", &GameStateManager::ToggleObject)
           .Operation("DisplayAds", &GameStateManager::DisplayAds)
           .Operation("ShowInterstitialWithCountdown", &GameStateManager::ShowInterstitialWithCountdown)
-          .Operation(std::string(kLevelCompleted), static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelCompleted))
-          .Operation(std::string(kLevelFailed), static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelFailed))
+          .Operation(Calls::LevelCompleted, static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelCompleted))
+          .Operation(Calls::LevelFailed, static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelFailed))
           .Operation("GetTotalCash", &GameStateManager::GetTotalCash)
           .Operation("CalculateCashForLevel", &GameStateManager::CalculateCashForLevel)
           .Operation("SaveScore", &GameStateManager::SaveScore)
@@ -393,7 +393,7 @@ void GameStateManager::LevelCompleted(float time) {
   outcome_ = Outcome::Pending;
   timeCheck = false;
   Music(0.0f);
-  ScheduleCall(kLevelCompleted, time);
+  ScheduleCall(Calls::LevelCompleted, time);
 }
 
 void GameStateManager::LevelFailed(float time) {
@@ -401,7 +401,7 @@ void GameStateManager::LevelFailed(float time) {
   outcome_ = Outcome::Pending;
   timeCheck = false;
   Music(0.0f);
-  ScheduleCall(kLevelFailed, time);
+  ScheduleCall(Calls::LevelFailed, time);
 }
 
 void GameStateManager::EndPlay() {
@@ -499,7 +499,7 @@ void GameStateManager::SkipTheLevel() {
     infoDialoge->ShowInformation("Level Completed !", {gameObjectiveScreen, skipLevel, levelFailScreen, gamePauseScreen});
   }
   // A failure still on its way is overtaken by the paid completion.
-  CancelCall(kLevelFailed);
+  CancelCall(Calls::LevelFailed);
   LevelCompleted();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/reflect/OperationName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/level/LevelType.h"
@@ -113,9 +114,11 @@ class GameStateManager : public engine::Component {
   engine::Text* countdownText = nullptr;               // its countdown
   std::int32_t countdownDuration = 3;                  // the countdown's first number
 
-  /// The delayed calls of the outcomes.
-  static constexpr std::string_view kLevelCompleted = "LevelCompleted";
-  static constexpr std::string_view kLevelFailed = "LevelFailed";
+  /// The operations this class runs as delayed calls, under their names in its reflection table.
+  struct Calls {
+    static constexpr engine::OperationName LevelCompleted{"LevelCompleted"};
+    static constexpr engine::OperationName LevelFailed{"LevelFailed"};
+  };
   /// The last level of a story, by index: it offers no next level.
   static constexpr std::int32_t kLastLevelIndex = 19;
 

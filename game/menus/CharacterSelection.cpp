@@ -67,7 +67,7 @@ const engine::ClassInfo& CharacterSelection::StaticClass() {
           .Operation("SelectSkin", &CharacterSelection::SelectSkin)
           .Operation("BuyCharacter", &CharacterSelection::BuyCharacter)
           .Operation("SelectCharacter", &CharacterSelection::SelectCharacter)
-          .Operation(std::string(kHideGesture), &CharacterSelection::HideGesture)
+          .Operation(Calls::HideGesture, &CharacterSelection::HideGesture)
           .Operation("TakeMyReference", &CharacterSelection::TakeMyReference)
           .Operation("GoToPreviousScreen", &CharacterSelection::GoToPreviousScreen)
           .Operation("YesCharacterSelectionReward", &CharacterSelection::YesCharacterSelectionReward)
@@ -97,7 +97,7 @@ void CharacterSelection::OnEnable() {
   CheckForLocks();
   if (gesture != nullptr) {
     gesture->SetActive(true);
-    ScheduleCall(kHideGesture, 3.0f);
+    ScheduleCall(Calls::HideGesture, 3.0f);
   }
 }
 

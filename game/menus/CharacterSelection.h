@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/OperationName.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -52,8 +53,10 @@ class CharacterSelection : public engine::Component {
   engine::SceneObject* needCashDialoge = nullptr;       // shown when the coins fall short
   InfoDialoge* infoDialoge = nullptr;                   // the information dialog
 
-  /// The delayed call that takes the drag hint down.
-  static constexpr std::string_view kHideGesture = "HideGesture";
+  /// The operations this class runs as delayed calls, under their names in its reflection table.
+  struct Calls {
+    static constexpr engine::OperationName HideGesture{"HideGesture"};
+  };
   /// The coins the need-cash dialog's video pays.
   static constexpr std::int32_t kRewardCoins = 100;
 

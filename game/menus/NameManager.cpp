@@ -33,8 +33,8 @@ const engine::ClassInfo& NameManager::StaticClass() {
           .Field("name", &NameManager::name)
           .Field("buttonAudioSource", &NameManager::buttonAudioSource)
           .Operation("Initialization", &NameManager::Initialization)
-          .Operation(std::string(kEnterNameMethod), &NameManager::EnterNameMethod)
-          .Operation(std::string(kActiveButtons), &NameManager::ActiveButtons)
+          .Operation(Calls::EnterNameMethod, &NameManager::EnterNameMethod)
+          .Operation(Calls::ActiveButtons, &NameManager::ActiveButtons)
           .Operation("SetName", &NameManager::SetName);
   return info;
 }
@@ -54,8 +54,8 @@ void NameManager::Initialization() {
   Show(nameInput, false);
   Show(okButton, false);
   Show(required, false);
-  ScheduleCall(kEnterNameMethod, 0.1f);
-  ScheduleCall(kActiveButtons, 2.0f);
+  ScheduleCall(Calls::EnterNameMethod, 0.1f);
+  ScheduleCall(Calls::ActiveButtons, 2.0f);
 }
 
 void NameManager::EnterNameMethod() {

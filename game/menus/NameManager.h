@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reflect/OperationName.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -29,9 +30,11 @@ class NameManager : public engine::Component {
   std::string name;                                  // the last name accepted
   engine::AudioSource* buttonAudioSource = nullptr;  // the click sound
 
-  /// The delayed calls of the entry sequence.
-  static constexpr std::string_view kEnterNameMethod = "EnterNameMethod";
-  static constexpr std::string_view kActiveButtons = "ActiveButtons";
+  /// The operations this class runs as delayed calls, under their names in its reflection table.
+  struct Calls {
+    static constexpr engine::OperationName EnterNameMethod{"EnterNameMethod"};
+    static constexpr engine::OperationName ActiveButtons{"ActiveButtons"};
+  };
 
   /// Clears the prompt, shows the stored name as the placeholder, hides the field and buttons, and
   /// schedules the prompt's typing (0.1 s) and the field's appearance (2 s).

@@ -31,7 +31,7 @@ const engine::ClassInfo& Settings::StaticClass() {
           .Operation("Set_AmbientMusic", &Settings::Set_AmbientMusic)
           .Operation("Set_AmplifyColor", &Settings::Set_AmplifyColor)
           .Operation("SetQualityLevel", &Settings::SetQualityLevel)
-          .Operation("HideQuality", &Settings::HideQuality)
+          .Operation(Calls::HideQuality, &Settings::HideQuality)
           .Operation("TurnSound", &Settings::TurnSound)
           .Operation("TurnMusic", &Settings::TurnMusic);
   return info;
@@ -82,7 +82,7 @@ void Settings::SetQualityLevel(std::int32_t id) {
   if (loadingQuality != nullptr) loadingQuality->SetActive(true);
   // Each change schedules its own hide and none is cancelled, so a second change within the wait
   // is taken down early by the first one's hide.
-  ScheduleCall("HideQuality", QualityWaitSeconds);
+  ScheduleCall(Calls::HideQuality, QualityWaitSeconds);
   PrefsManager::SetQuality(id);
   InitQuality();
 }

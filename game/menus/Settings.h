@@ -24,6 +24,10 @@ class Settings : public engine::Component {
   static constexpr std::int32_t HighQuality = 5;
   /// Seconds the wait indicator stays up after a quality change.
   static constexpr float QualityWaitSeconds = 2.0f;
+  /// The operations this class runs as delayed calls, under their names in its reflection table.
+  struct Calls {
+    static constexpr engine::OperationName HideQuality{"HideQuality"};
+  };
 
   engine::Toggle* AmbientSound = nullptr;  // sound effects on or off
   engine::Toggle* AmbientMusic = nullptr;  // background music on or off

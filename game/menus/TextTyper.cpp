@@ -19,7 +19,7 @@ const engine::ClassInfo& TextTyper::StaticClass() {
           .Field("myText", &TextTyper::myText)
           .Operation("StartTexting", static_cast<void (TextTyper::*)(std::string)>(&TextTyper::StartTexting))
           .Operation("Stop", &TextTyper::Stop)
-          .Operation(std::string(kMethod), &TextTyper::Method)
+          .Operation(Calls::Method, &TextTyper::Method)
           .Operation("TypeText", &TextTyper::TypeText)
           .Operation("disable", &TextTyper::disable);
   return info;
@@ -28,14 +28,14 @@ const engine::ClassInfo& TextTyper::StaticClass() {
 void TextTyper::StartTexting(std::string s) {
   myText = std::move(s);
   if (textt != nullptr) textt->text.clear();
-  ScheduleCall(kMethod, 0.5f);
+  ScheduleCall(Calls::Method, 0.5f);
 }
 
 void TextTyper::StartTexting(std::string s, float startDelay) {
   StopAllRoutines();
   if (textt != nullptr) textt->text.clear();
   myText = std::move(s);
-  ScheduleCall(kMethod, startDelay);
+  ScheduleCall(Calls::Method, startDelay);
 }
 
 void TextTyper::Stop() { StopAllRoutines(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reflect/OperationName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -26,8 +27,10 @@ class TextTyper : public engine::Component {
   std::string typingSound;                    // clip played once per letter
   std::string myText;                         // the target text of the current typing
 
-  /// The delayed call that starts the typing.
-  static constexpr std::string_view kMethod = "Method";
+  /// The operations this class runs as delayed calls, under their names in its reflection table.
+  struct Calls {
+    static constexpr engine::OperationName Method{"Method"};
+  };
 
   /// Clears the widget and types `s` half a second from now; a typing under way goes on.
   void StartTexting(std::string s);

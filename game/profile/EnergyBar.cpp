@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
 #include "engine/device/LocalTime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SurvivingInstance.h"
 #include "engine/core/Wrapping.h"
+#include "game/menus/TopBarScript.h"
+#include "game/profile/EnergyRefill.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game {
@@ -17,19 +18,8 @@ namespace game {
 namespace {
 
 constexpr std::int64_t kTicksPerHour = engine::kTicksPerSecond * 3600;
-constexpr std::int32_t kFullEnergy = 10;
 
 std::int64_t Now(engine::Engine& engine) { return engine.GetDevice().LocalNowTicks(); }
-
-// The top bar belongs to the menus, which build on this layer; reach its refresh through its
-// reflection table so that the profile layer does not depend on the menus.
-void RefreshTopBarEnergy(engine::Engine& engine) {
-  const engine::ClassInfo* topBar = engine::ClassRegistry::Global().Find("TopBarScript");
-  if (topBar == nullptr) return;
-  engine::Component* live = engine.FindLive(*topBar);
-  const engine::OperationInfo* refresh = topBar->FindOperation("InitEnergyBar");
-  if (live != nullptr && refresh != nullptr) refresh->invoke(*live, engine::Value());
-}
 
 }  // namespace
 
@@ -66,22 +56,19 @@ void EnergyBar::OnFirstFrame() {
   if (instance != this) return;
   // An unreadable moment counts as long ago: the timer then starts over from now.
   const std::int64_t hours = (Now(GetEngine()) - StoredMoment().value_or(0)) / kTicksPerHour;
-  if (hours >= 11) {
-    PrefsManager::SetEnergy(kFullEnergy);
-    StoreNow();
-  } else if (hours >= 1) {
-    PrefsManager::SetEnergy(engine::WrappingAdd(PrefsManager::GetEnergy(), static_cast<std::int32_t>(hours)));
+  if (const std::optional<std::int32_t> energy = EnergyAfterHours(PrefsManager::GetEnergy(), hours)) {
+    PrefsManager::SetEnergy(*energy);
     StoreNow();
   }
 }
 
 void EnergyBar::OnFixedUpdate() {
-  if (instance != this || PrefsManager::GetEnergy() == kFullEnergy) return;
-  const std::int64_t elapsed = Now(GetEngine()) - StoredMoment().value_or(0);
-  if (elapsed <= static_cast<std::int64_t>(secondsToWait) * engine::kTicksPerSecond) return;
+  if (instance != this || PrefsManager::GetEnergy() == FullEnergy) return;
+  if (!EnergyPointDue(Now(GetEngine()) - StoredMoment().value_or(0), secondsToWait)) return;
   PrefsManager::SetEnergy(engine::WrappingAdd(PrefsManager::GetEnergy(), 1));
   StoreNow();
-  RefreshTopBarEnergy(GetEngine());
+  // The top bar in the scene, if there is one, shows the new energy (and keeps it full).
+  if (TopBarScript* bar = GetEngine().FindLive<TopBarScript>()) bar->InitEnergyBar();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/content/TemplateObject.h"
 #include "engine/ui/Text.h"
 #include "game/GameSettings.h"
+#include "game/LoadProgress.h"
 #include "game/profile/PrefsManager.h"
 
 namespace game {
@@ -87,15 +88,7 @@ engine::Routine Splash::Method() {
 engine::Routine Splash::LoadTheLevel(std::int32_t a) {
   ao = GetEngine().Scenes().LoadAsync(a);
   while (!ao->IsDone()) {
-    const float progress = ao->Progress();
-    if (loadingRadial != nullptr) loadingRadial->SetFillAmount(progress);
-    if (loadingText != nullptr)
-      loadingText->text = std::to_string(static_cast<int>(progress * 100.0f)) + " %";
-    if (progress == 0.9f) {
-      if (loadingRadial != nullptr) loadingRadial->SetFillAmount(1.0f);
-      if (loadingText != nullptr) loadingText->text = "100 %";
-      ao->SetAllowSceneActivation(true);
-    }
+    ShowLoadProgress(*ao, loadingRadial, loadingText, " %");
     co_await engine::NextFrame{};
   }
 }

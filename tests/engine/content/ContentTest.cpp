@@ -69,7 +69,7 @@ class Menu : public Component {
  protected:
   void OnCreate() override { panelSetAtCreate = panel != nullptr; }
   void OnFirstFrame() override {
-    if (!callName.empty()) ScheduleCall(callName, callDelay);
+    if (!callName.empty()) ScheduleCallByName(callName, callDelay);
   }
 };
 

@@ -21,6 +21,9 @@ class Hooks : public Component {
   std::function<void()> onCreate, onDestroy;
   int refreshed = 0;
   void Refresh() { ++refreshed; }
+  struct Calls {
+    static constexpr OperationName Refresh{"Refresh"};
+  };
 
   Routine HidesOwnerWhenStopped() {
     struct HideOnExit {
@@ -41,7 +44,7 @@ class Hooks : public Component {
 
 const ClassInfo& Hooks::StaticClass() {
   static const ClassInfo info =
-      ClassBuilder<Hooks, Component>("Hooks").Operation("Refresh", &Hooks::Refresh);
+      ClassBuilder<Hooks, Component>("Hooks").Operation(Calls::Refresh, &Hooks::Refresh);
   return info;
 }
 
@@ -54,7 +57,7 @@ TEST_F(ReentrancyTest, ACallScheduledOnADyingComponentIsRefused) {
   SceneObject& root = ActiveScene().CreateRoot("manager");
   auto& manager = root.AddComponent<Hooks>();
   root.CreateChild("item").AddComponent<Hooks>().onDestroy = [&] {
-    EXPECT_FALSE(manager.ScheduleCall("Refresh", 0.0f));
+    EXPECT_FALSE(manager.ScheduleCall(Hooks::Calls::Refresh, 0.0f));
     EXPECT_EQ(manager.StartRoutine(manager.HidesOwnerWhenStopped()), 0u);
   };
   engine.Destroy(root);

@@ -40,12 +40,17 @@ class Runner : public Component {
   }
   void Bump() { ++steps; }
   void BumpTen() { steps += 10; }
+
+  struct Calls {
+    static constexpr OperationName Bump{"Bump"};
+    static constexpr OperationName BumpTen{"BumpTen"};
+  };
 };
 
 const ClassInfo& Runner::StaticClass() {
   static const ClassInfo info = ClassBuilder<Runner, Component>("Runner")
-                                    .Operation("Bump", &Runner::Bump)
-                                    .Operation("BumpTen", &Runner::BumpTen)
+                                    .Operation(Calls::Bump, &Runner::Bump)
+                                    .Operation(Calls::BumpTen, &Runner::BumpTen)
                                     .Operation("EveryFrame", &Runner::EveryFrame);
   return info;
 }
@@ -154,9 +159,17 @@ TEST_F(RoutineTest, OperationReturningARoutineStartsIt) {
 // Delayed calls: by name, in scaled time, surviving deactivation, ending with the component.
 class DelayedCallTest : public RoutineTest {};
 
+// Code names a delayed call by a constant of its class, the one its table registers; a string
+// written at the call, where a typo would fail only at run time, does not compile.
+template <class C>
+concept SchedulesByString = requires(C& c) { c.ScheduleCall("Bump", 1.0f); };
+template <class C>
+concept SchedulesByConstant = requires(C& c) { c.ScheduleCall(C::Calls::Bump, 1.0f); };
+static_assert(SchedulesByConstant<Runner> && !SchedulesByString<Runner>);
+
 TEST_F(DelayedCallTest, RunsByNameAfterScaledDelay) {
-  EXPECT_TRUE(runner.ScheduleCall("Bump", 0.5f));
-  EXPECT_TRUE(runner.IsCallScheduled("Bump"));
+  EXPECT_TRUE(runner.ScheduleCall(Runner::Calls::Bump, 0.5f));
+  EXPECT_TRUE(runner.IsCallScheduled(Runner::Calls::Bump));
   Frames(29);
   EXPECT_EQ(runner.steps, 0);
   engine.GetTime().SetTimeScale(0.05f);
@@ -165,32 +178,32 @@ TEST_F(DelayedCallTest, RunsByNameAfterScaledDelay) {
   engine.GetTime().SetTimeScale(1.0f);
   Frames(1);
   EXPECT_EQ(runner.steps, 1);
-  EXPECT_FALSE(runner.IsCallScheduled("Bump"));
+  EXPECT_FALSE(runner.IsCallScheduled(Runner::Calls::Bump));
 }
 
 TEST_F(DelayedCallTest, UnknownOperationIsRefusedWithALogLine) {
-  EXPECT_FALSE(runner.ScheduleCall("Nope", 1.0f));
+  EXPECT_FALSE(runner.ScheduleCallByName("Nope", 1.0f));
   ASSERT_EQ(engine.GetLog().Count(), 1u);
   EXPECT_NE(engine.GetLog().Lines()[0].find("Runner.Nope"), std::string::npos);
 }
 
 TEST_F(DelayedCallTest, SurvivesDeactivationAndEndsWithTheComponent) {
-  runner.ScheduleCall("Bump", 0.1f);
+  runner.ScheduleCall(Runner::Calls::Bump, 0.1f);
   object.SetActive(false);
   Frames(10);
   EXPECT_EQ(runner.steps, 1);
 
-  runner.ScheduleCall("Bump", 0.1f);
+  runner.ScheduleCall(Runner::Calls::Bump, 0.1f);
   engine.Destroy(object);
   Frames(1);
   EXPECT_EQ(engine.GetScheduler().CallCount(), 0u);
 }
 
 TEST_F(DelayedCallTest, CancelOneOperation) {
-  runner.ScheduleCall("Bump", 0.1f);
-  runner.ScheduleCall("BumpTen", 0.1f);
-  runner.ScheduleCall("Bump", 0.2f);
-  runner.CancelCall("Bump");
+  runner.ScheduleCall(Runner::Calls::Bump, 0.1f);
+  runner.ScheduleCall(Runner::Calls::BumpTen, 0.1f);
+  runner.ScheduleCall(Runner::Calls::Bump, 0.2f);
+  runner.CancelCall(Runner::Calls::Bump);
   Frames(20);
   EXPECT_EQ(runner.steps, 10);
 }

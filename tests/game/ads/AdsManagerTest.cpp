@@ -5,14 +5,21 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Scheduler.h"
+#include "game/GameClasses.h"
 #include "game/GameFixture.h"
 #include "game/ads/AdSettings.h"
+#include "game/ads/BackOff.h"
 #include "game/ads/AdsManager.h"
 #include "kit/ads/AdSimulation.h"
 #include "kit/ads/MediationAdNetwork.h"
@@ -30,7 +37,7 @@ using ::testing::ElementsAre;
 using ::testing::Not;
 
 constexpr const char* kSdkKey =
-    "Zq7-Rk2_Lm9xWv4Tn8Hb3Jc6Df1Gs5Pa0Ye7Ui2Oo9Kl4Mn8Bv3Cx6Za1Sd5Fg0Hj7Kl2Qw9Er4Ty8Ui3Op6A";
+    "Zq7-Rk2_Lm9xWv4Tn8Hb3Jc6Df1Gs5Pa0Ye7Ui2Oo9Kl4Mn8Bv3Cx6Za1Sd5Fg0Hj7Kl2Qw9Er4Ty8Ui3Op6Ab";
 
 // The ad service on its own root, started, with the simulation at its defaults.
 class AdsManagerTest : public GameFixture {
@@ -87,12 +94,12 @@ class AdsManagerThreadTest : public AdsManagerTest,
   AdsManagerThreadTest() { Sim().primaryCallbacks = GetParam(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Callbacks, AdsManagerThreadTest,
-                         ::testing::Values(kit::CallbackThread::Main, kit::CallbackThread::Worker),
-                         [](const ::testing::TestParamInfo<kit::CallbackThread>& param) {
-                           return param.param == kit::CallbackThread::Main ? "OnMainThread"
-                                                                           : "OnWorkerThread";
-                         });
+const auto kBothThreads = ::testing::Values(kit::CallbackThread::Main, kit::CallbackThread::Worker);
+std::string ThreadName(const ::testing::TestParamInfo<kit::CallbackThread>& param) {
+  return param.param == kit::CallbackThread::Main ? "OnMainThread" : "OnWorkerThread";
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, AdsManagerThreadTest, kBothThreads, ThreadName);
 
 TEST_P(AdsManagerThreadTest, StartsBothNetworksAndKeepsAnAdLoadingOnEach) {
   AdsManager& ads = Start();
@@ -135,10 +142,10 @@ TEST_P(AdsManagerThreadTest, PrimaryCallbacksRaiseTheirEvents) {
   // Listeners go on before the network starts: from then on it may raise them on its own thread.
   using Counts = std::array<int, 6>;  // loaded, failed to load, opening, failed to show, reward, closed
   std::array<std::atomic<int>, 6> raised{};
-  engine::Event<>* events[] = {&ads.OnAdLoadedEvent,         &ads.OnAdFailedToLoadEvent,
-                               &ads.OnAdOpeningEvent,        &ads.OnAdFailedToShowEvent,
-                               &ads.OnUserEarnedRewardEvent, &ads.OnAdClosedEvent};
-  for (std::size_t i = 0; i < 6; ++i) events[i]->Add([&raised, i] { ++raised[i]; });
+  engine::BoundEvent* events[] = {&ads.OnAdLoadedEvent,         &ads.OnAdFailedToLoadEvent,
+                                  &ads.OnAdOpeningEvent,        &ads.OnAdFailedToShowEvent,
+                                  &ads.OnUserEarnedRewardEvent, &ads.OnAdClosedEvent};
+  for (std::size_t i = 0; i < 6; ++i) events[i]->Add([&raised, i](const engine::Value&) { ++raised[i]; });
   const auto take = [&] {
     Counts counts;
     for (std::size_t i = 0; i < 6; ++i) counts[i] = raised[i].exchange(0);
@@ -177,6 +184,112 @@ TEST_P(AdsManagerThreadTest, PrimaryCallbacksRaiseTheirEvents) {
     Seconds(1.5);  // the replacement asked 2 s after a show has loaded
     take();
   }
+}
+
+// Listens to the ad service's events from the service's own template: notes which event it heard
+// (the binding's argument) and on which thread.
+class AdEventListener : public engine::Component {
+  ENGINE_CLASS(AdEventListener)
+
+  std::vector<std::int32_t> heard;
+  std::vector<std::thread::id> threads;
+  void Heard(std::int32_t event) {
+    heard.push_back(event);
+    threads.push_back(std::this_thread::get_id());
+  }
+};
+
+const engine::ClassInfo& AdEventListener::StaticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<AdEventListener, engine::Component>("AdEventListener")
+          .Operation("Heard", &AdEventListener::Heard);
+  return info;
+}
+
+// The six public events, in the order of the counts below.
+constexpr const char* kPublicEvents[] = {"OnAdLoadedEvent",         "OnAdFailedToLoadEvent",
+                                         "OnAdOpeningEvent",        "OnAdFailedToShowEvent",
+                                         "OnUserEarnedRewardEvent", "OnAdClosedEvent"};
+
+// The service made from a template that binds each public event to a listener beside it.
+class AdsManagerTemplateTest : public AdsManagerThreadTest {
+ protected:
+  static void SetUpTestSuite() {
+    folder = std::filesystem::temp_directory_path() / ("ads-template-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "templates");
+    std::filesystem::create_directories(folder / "scenes");
+    std::filesystem::create_directories(folder / "assets");
+    std::ofstream(folder / "build.json") << R"({ "scenes": ["Empty"] })";
+    std::ofstream(folder / "scenes" / "Empty.json") << R"({ "objects": [] })";
+    std::ofstream(folder / "assets" / "AdSettings.json")
+        << R"({ "class": "AdSettings", "name": "AdSettings", "fields": { "secondSdkKey": ")" << kSdkKey
+        << R"(", "secondBannerAdUnitId": "0123456789abcdef", "secondInterstitialAdUnitId": "fedcba9876543210",
+              "secondRewardedAdUnitId": "00112233445566ff", "testDeviceId": "0123456789ABCDEF",
+              "requestKeyword": "warriors" } })";
+    std::string events;
+    for (std::size_t i = 0; i < std::size(kPublicEvents); ++i) {
+      events += std::string(i > 0 ? ", " : "") + '"' + kPublicEvents[i] +
+                R"(": [ { "target": "AdsManager:AdEventListener", "operation": "Heard", "argument": )" +
+                std::to_string(i) + " } ]";
+    }
+    std::ofstream(folder / "templates" / "AdsManager.json")
+        << R"({ "name": "AdsManager", "object": { "name": "AdsManager", "components": [
+               { "class": "AdsManager", "fields": { "androidBannerId": "banner",
+                 "androidInterstitialId": "interstitial", "androidRewardInterstitialId": "rewarded-interstitial",
+                 "androidRewardVideoId": "rewarded", "settings": "AdSettings" }, "events": { )"
+        << events << R"( } },
+               { "class": "AdEventListener" } ] } })";
+    engine::RegisterEngineClasses(registry);
+    RegisterGameClasses(registry);
+    registry.Add(AdEventListener::StaticClass());
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+
+  static inline std::filesystem::path folder;
+  static inline engine::ClassRegistry registry;
+};
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, AdsManagerTemplateTest, kBothThreads, ThreadName);
+
+TEST_P(AdsManagerTemplateTest, TemplateListenersHearEveryPublicEventOnTheMainThread) {
+  ASSERT_THAT(engine::ContentLibrary::Validate(folder, registry), ::testing::IsEmpty());
+  const engine::ContentLibrary library = engine::ContentLibrary::Load(folder, registry);
+  engine::SceneObject& object = library.FindTemplate("AdsManager")->Instantiate(engine);
+  AdsManager& ads = *object.GetComponent<AdsManager>();
+  const AdEventListener& listener = *object.GetComponent<AdEventListener>();
+  using Counts = std::array<int, 6>;
+  std::size_t seen = 0;
+  const auto take = [&] {
+    Counts counts{};
+    for (; seen < listener.heard.size(); ++seen) ++counts.at(static_cast<std::size_t>(listener.heard[seen]));
+    return counts;
+  };
+
+  Frames(1);
+  Seconds(1.0);
+  EXPECT_EQ(take(), (Counts{2, 0, 0, 0, 0, 0})) << "the first interstitial and rewarded video";
+  Sim().SetFill(kit::AdNetworkId::Primary, kit::AdFormat::Banner, false);
+  ads.RequestBannerAd();
+  Seconds(1.0);
+  EXPECT_EQ(take(), (Counts{0, 1, 0, 0, 0, 0}));
+  ads.ShowRewardedAd(2);
+  Seconds(1.5);
+  EXPECT_EQ(take(), (Counts{0, 0, 1, 0, 1, 1})) << "a video watched to its end";
+  Seconds(1.0);  // the replacement asked 2 s after the show has loaded
+  EXPECT_EQ(take(), (Counts{1, 0, 0, 0, 0, 0}));
+  Sim().viewer = kit::ViewerAction::FailToShow;
+  ads.ShowRewardedAd(2);
+  Seconds(1.0);
+  EXPECT_EQ(take(), (Counts{0, 0, 0, 1, 0, 0}));
+  Sim().viewer = kit::ViewerAction::Close;
+  Seconds(1.5);
+  take();
+  ads.ShowApplovinRewardedAd(3);
+  Frames(2);
+  EXPECT_EQ(take(), (Counts{0, 0, 0, 0, 1, 0})) << "the mediation video pays as it appears";
+  EXPECT_TRUE(ads.levelSelect);
+
+  for (const std::thread::id thread : listener.threads) EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
 TEST_F(AdsManagerTest, TheLastAdapterWalkedDecidesReadiness) {
@@ -228,51 +341,49 @@ TEST_F(AdsManagerTest, ALaterCopyRemovesItselfAndLeavesTheFirstAsItWas) {
   EXPECT_EQ(Lines().size(), lines) << "the copy started nothing";
 }
 
-// Failed loads of the mediation ad of `format`, counted in `counter`, back off 2, 4 ... 64 s without
-// end; a success resets the count. `show` puts a loaded ad on screen, which loads again when hidden.
-void ExpectBackOff(AdsManagerTest& test, kit::AdFormat format, std::int32_t AdsManager::*counter,
-                   std::int32_t AdsManager::*otherCounter, void (*show)(AdsManager&)) {
+// Each mediation format counts its own failed loads, waits the back-off of that count before the
+// next load (the waits themselves: BackOffTest) and counts from one again after a success.
+// `show` puts a loaded ad on screen, which loads again when hidden.
+void ExpectRetriesAfterTheBackOff(AdsManagerTest& test, kit::AdFormat format,
+                                  std::int32_t AdsManager::*counter, std::int32_t AdsManager::*otherCounter,
+                                  void (*show)(AdsManager&)) {
   kit::AdSimulation& sim = test.Sim();
   sim.SetFill(kit::AdNetworkId::Second, format, false);
   sim.loadSeconds = 0.0;
   AdsManager& ads = test.Start();
-  engine::Engine& engine = ads.GetEngine();
-  // Each failure comes one frame after its load; the next load waits out the back-off.
-  std::vector<double> failedAt;
-  const auto runUntilFailures = [&](std::size_t n) {
-    for (int frame = 0; frame < 20000 && failedAt.size() < n; ++frame) {
-      const std::int32_t before = ads.*counter;
-      test.Frames(1);
-      if (ads.*counter != before && ads.*counter != 0) failedAt.push_back(engine.GetTime().GameTime());
-    }
-  };
-  runUntilFailures(8);
-  ASSERT_EQ(failedAt.size(), 8u);
-  EXPECT_EQ(ads.*counter, 8);
-  const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-  for (std::size_t i = 0; i < 7; ++i)
-    EXPECT_NEAR(failedAt[i + 1] - failedAt[i], expected[i], 2.5 * kFrame) << i;
+  const kit::MediationAdNetwork& second = *ads.MediationNetwork();
+  test.Frames(1);  // a load fails in the frame after it was asked
+  ASSERT_EQ(ads.*counter, 1);
+  for (const std::int32_t failures : {1, 2}) {
+    const int loads = second.LoadCount();
+    const double wait = BackOffSeconds(failures);
+    test.Seconds(wait - 0.1);
+    EXPECT_EQ(second.LoadCount(), loads) << "still waiting after failure " << failures;
+    test.Seconds(0.2);
+    EXPECT_EQ(second.LoadCount(), loads + 1) << failures;
+    EXPECT_EQ(ads.*counter, failures + 1);
+  }
   EXPECT_EQ(ads.*otherCounter, 0) << "the counters are independent";
 
   sim.SetFill(kit::AdNetworkId::Second, true);
-  test.Seconds(65.0);
+  test.Seconds(BackOffSeconds(3));
   EXPECT_EQ(ads.*counter, 0);
   sim.SetFill(kit::AdNetworkId::Second, false);
   show(ads);
-  failedAt.clear();
-  runUntilFailures(2);
-  ASSERT_EQ(failedAt.size(), 2u);
-  EXPECT_NEAR(failedAt[1] - failedAt[0], 2.0, 2.5 * kFrame);
+  test.Seconds(sim.viewSeconds + 0.1);
+  EXPECT_EQ(ads.*counter, 1) << "the load after the ad was hidden failed";
 }
 
-TEST_F(AdsManagerTest, FailedMediationInterstitialLoadsBackOffWithoutEnd) {
-  ExpectBackOff(*this, kit::AdFormat::Interstitial, &AdsManager::retryAttempt,
-                &AdsManager::retryAttemptReward, [](AdsManager& ads) { ads.ShowApplovinInterstial(); });
+TEST_F(AdsManagerTest, FailedMediationInterstitialLoadsRetryAfterTheBackOff) {
+  ExpectRetriesAfterTheBackOff(*this, kit::AdFormat::Interstitial, &AdsManager::retryAttempt,
+                               &AdsManager::retryAttemptReward,
+                               [](AdsManager& ads) { ads.ShowApplovinInterstial(); });
 }
 
-TEST_F(AdsManagerTest, FailedMediationRewardedLoadsBackOffWithoutEnd) {
-  ExpectBackOff(*this, kit::AdFormat::Rewarded, &AdsManager::retryAttemptReward, &AdsManager::retryAttempt,
-                [](AdsManager& ads) { ads.ShowApplovinRewardedAd(2); });
+TEST_F(AdsManagerTest, FailedMediationRewardedLoadsRetryAfterTheBackOff) {
+  ExpectRetriesAfterTheBackOff(*this, kit::AdFormat::Rewarded, &AdsManager::retryAttemptReward,
+                               &AdsManager::retryAttempt,
+                               [](AdsManager& ads) { ads.ShowApplovinRewardedAd(2); });
 }
 
 TEST_F(AdsManagerTest, AMediationAdThatFailsToShowLoadsAgainAtOnce) {
@@ -471,7 +582,7 @@ TEST_F(AdsManagerTest, PrimaryCallbacksOnAnotherThreadSetTheFlags) {
   AdsManager& ads = Create();
   std::mutex mutex;
   std::vector<std::thread::id> rewardThreads;
-  ads.OnUserEarnedRewardEvent.Add([&] {
+  ads.OnUserEarnedRewardEvent.Add([&](const engine::Value&) {
     const std::lock_guard lock(mutex);
     rewardThreads.push_back(std::this_thread::get_id());
   });

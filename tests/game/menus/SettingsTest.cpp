@@ -192,10 +192,11 @@ TEST_F(SettingsTest, EachQualityChangeHidesTheWaitTwoSecondsLater) {
   EXPECT_TRUE(WaitShown());
   Frames(10);
   EXPECT_FALSE(WaitShown()) << "the first change's hide takes it down a second after the second change";
-  EXPECT_TRUE(settings->IsCallScheduled("HideQuality")) << "the second change's hide is still to come";
+  EXPECT_TRUE(settings->IsCallScheduled(Settings::Calls::HideQuality))
+      << "the second change's hide is still to come";
   Frames(60);
   EXPECT_FALSE(WaitShown());
-  EXPECT_FALSE(settings->IsCallScheduled("HideQuality"));
+  EXPECT_FALSE(settings->IsCallScheduled(Settings::Calls::HideQuality));
 }
 
 }  // namespace
