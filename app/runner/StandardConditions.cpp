@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Expectation.h"
@@ -149,73 +153,120 @@ void AddTimeScaleForm(ConditionTable& table) {
              }});
 }
 
-void AddLogForm(ConditionTable& table) {
-  const std::string usage = "log contains TEXT";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "log"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 3, usage);
-               if (w[at + 1].quoted || w[at + 1].text != "contains") {
-                 throw ScriptError(Kind::Malformed, "expected contains, got " +
-                                                        ScriptText::Word(w[at + 1].text) +
-                                                        " (usage: " + usage + ")");
-               }
-               const std::string text = w[at + 2].text;
-               at += 3;
-               return Condition{
-                   {}, [&runner, text] {
-                     const std::vector<std::string>& lines = runner.LogLines();
-                     const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-                       return line.find(text) != std::string::npos;
-                     });
-                     return Condition::Result{found, std::to_string(lines.size()) + " log lines without it"};
-                   }};
-             }});
+// --- Things the run counts: log lines, plays, analytics events
+
+// How many of something the run has seen so far, and what, for messages.
+struct Tally {
+  std::int32_t count = 0;
+  std::string seen;  // "played theme, click"; empty when the count says it all
+};
+using Counter = std::function<Tally()>;
+
+// Something a condition counts since the launch. Its plain form holds once there is one; its
+// `count` form compares how many there are.
+struct Countable {
+  std::string keyword;  // the first word of the plain form
+  std::string usage;    // "played CLIP"
+  std::string note;     // said after the plain form's usage only: " (line: the whole line)"
+  // Reads the words from the keyword at `at` on and moves `at` past them; throws ScriptError.
+  std::function<Counter(ScriptRunner& runner, const Words& words, std::size_t& at)> parse;
+};
+
+std::int32_t CountOf(std::size_t n) {
+  return static_cast<std::int32_t>(std::min<std::size_t>(n, std::numeric_limits<std::int32_t>::max()));
 }
 
-// Components of a class (subclasses included) on the objects of the running scenes, active or not.
-void AddCountForm(ConditionTable& table) {
-  const std::string usage = "count CLASS == N (or !=, <, <=, >, >=)";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "count"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 4, usage);
-               const engine::ClassInfo* cls = runner.Classes().Find(w[at + 1].text);
-               if (cls == nullptr) {
-                 throw ScriptError(Kind::Malformed, "unknown class " + ScriptText::Word(w[at + 1].text));
-               }
-               const Expectation want = Expectation::Parse({Reading::Shape::Number, false, {}, false},
-                                                           AnyOp(w, at + 2, usage), w[at + 3]);
-               at += 4;
-               return Condition{{}, [&runner, cls, want] {
-                                  std::int32_t count = 0;
-                                  runner.GetEngine().ForEachObject([&](engine::SceneObject& object) {
-                                    for (const auto& component : object.Components()) {
-                                      if (component->GetClass().IsA(*cls)) ++count;
-                                    }
-                                  });
-                                  const Reading counted = Reading::Int(count);
-                                  return Condition::Result{want.Holds(counted), Spell(counted)};
-                                }};
-             }});
+// `items` joined by `separator`, the first few only: a long run's record would drown the message.
+std::string ListSome(const std::vector<std::string>& items, const std::string& separator) {
+  constexpr std::size_t kListed = 10;
+  std::string out;
+  for (std::size_t i = 0; i < items.size() && i < kListed; ++i) out += (i == 0 ? "" : separator) + items[i];
+  if (items.size() > kListed) out += separator + "and " + std::to_string(items.size() - kListed) + " more";
+  return out;
 }
 
-void AddPlayedForm(ConditionTable& table) {
+// A count compares with a whole number; `count X == 1.5` is a mistake, not a condition.
+Expectation CountExpectation(const Words& w, std::size_t at, const std::string& usage) {
+  Need(w, at, 2, usage);
+  return Expectation::Parse({Reading::Shape::Number, true, {}, false}, AnyOp(w, at, usage), w[at + 1]);
+}
+
+Condition::Result CompareCount(const Expectation& want, const Tally& tally) {
+  const Reading counted = Reading::Int(tally.count);
+  return {want.Holds(counted), Spell(counted) + (tally.seen.empty() ? "" : " (" + tally.seen + ")")};
+}
+
+// The plain forms first, then the `count` forms, in the order of `countables`.
+void AddCountables(ConditionTable& table, const std::vector<Countable>& countables) {
+  for (const Countable& c : countables) {
+    table.Add({c.usage + c.note,
+               [keyword = c.keyword](const Words& w, std::size_t at) { return IsKeyword(w, at, keyword); },
+               [parse = c.parse](ScriptRunner& runner, const Words& w, std::size_t& at) {
+                 Counter counter = parse(runner, w, at);
+                 return Condition{{}, [counter = std::move(counter)] {
+                                    const Tally tally = counter();
+                                    return Condition::Result{tally.count > 0, tally.seen};
+                                  }};
+               }});
+  }
+  for (const Countable& c : countables) {
+    const std::string usage = "count " + c.usage + " == N (or !=, <, <=, >, >=)";
+    table.Add({usage,
+               [keyword = c.keyword](const Words& w, std::size_t at) {
+                 return IsKeyword(w, at, "count") && at + 1 < w.size() && IsKeyword(w, at + 1, keyword);
+               },
+               [parse = c.parse, usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+                 ++at;
+                 Counter counter = parse(runner, w, at);
+                 const Expectation want = CountExpectation(w, at, usage);
+                 at += 2;
+                 return Condition{
+                     {}, [counter = std::move(counter), want] { return CompareCount(want, counter()); }};
+               }});
+  }
+}
+
+Countable LogLines() {
+  const std::string usage = "log contains|line TEXT";
+  return {"log", usage, " (line: the whole line)",
+          [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 3, usage);
+            if (w[at + 1].quoted || (w[at + 1].text != "contains" && w[at + 1].text != "line")) {
+              throw ScriptError(Kind::Malformed, "expected contains or line, got " +
+                                                     ScriptText::Word(w[at + 1].text) + " (usage: " + usage +
+                                                     ")");
+            }
+            const bool whole = w[at + 1].text == "line";
+            const std::string text = w[at + 2].text;
+            at += 3;
+            return [&runner, text, whole] {
+              const std::vector<std::string>& lines = runner.LogLines();
+              std::vector<std::string> matching;
+              for (const std::string& line : lines) {
+                if (whole ? line == text : line.find(text) != std::string::npos)
+                  matching.push_back(ScriptText::Quote(line));
+              }
+              if (matching.empty()) return Tally{0, std::to_string(lines.size()) + " log lines without it"};
+              return Tally{CountOf(matching.size()), ListSome(matching, "; ")};
+            };
+          }};
+}
+
+Countable Plays() {
   const std::string usage = "played CLIP";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "played"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 2, usage);
-               const std::string clip = w[at + 1].text;
-               at += 2;
-               return Condition{{}, [&runner, clip] {
-                                  const engine::Audio& audio = runner.GetEngine().GetAudio();
-                                  std::string played;
-                                  for (const engine::AudioPlay& play : audio.Plays()) {
-                                    played += (played.empty() ? "" : ", ") + ScriptText::Word(play.clip);
-                                  }
-                                  return Condition::Result{audio.WasPlayed(clip), played.empty()
-                                                                                      ? "nothing played"
-                                                                                      : "played " + played};
-                                }};
-             }});
+  return {"played", usage, {}, [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 2, usage);
+            const std::string clip = w[at + 1].text;
+            at += 2;
+            return [&runner, clip] {
+              const engine::Audio& audio = runner.GetEngine().GetAudio();
+              std::vector<std::string> played;
+              for (const engine::AudioPlay& play : audio.Plays())
+                played.push_back(ScriptText::Word(play.clip));
+              return Tally{CountOf(audio.PlayCount(clip)),
+                           played.empty() ? "nothing played" : "played " + ListSome(played, ", ")};
+            };
+          }};
 }
 
 std::string ShowEvent(const kit::AnalyticsEvent& event) {
@@ -224,40 +275,79 @@ std::string ShowEvent(const kit::AnalyticsEvent& event) {
   return out;
 }
 
-void AddAnalyticsForm(ConditionTable& table) {
+Countable AnalyticsEvents() {
   const std::string usage = "analytics NAME [PARAM=VALUE ...]";
-  table.Add(
-      {usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "analytics"); },
-       [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-         Need(w, at, 2, usage);
-         const std::string name = w[at + 1].text;
-         at += 2;
-         std::map<std::string, std::string> params;
-         // Parameters are the words NAME=VALUE with a name of letters, digits and '_'; any other
-         // word ends the condition (`until` takes a time limit after it).
-         for (; at < w.size(); ++at) {
-           const std::string& word = w[at].text;
-           const std::size_t equals = word.find('=');
-           const auto nameChar = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
-           if (equals == std::string::npos || equals == 0 ||
-               !std::all_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(equals), nameChar)) {
-             break;
-           }
-           params[word.substr(0, equals)] = word.substr(equals + 1);
-         }
-         return Condition{{}, [&runner, name, params] {
-                            std::string seen;
-                            for (const kit::AnalyticsEvent& event : runner.AnalyticsEvents()) {
-                              const bool all = std::all_of(params.begin(), params.end(), [&](const auto& p) {
-                                const auto it = event.params.find(p.first);
-                                return it != event.params.end() && it->second == p.second;
-                              });
-                              if (event.name == name && all) return Condition::Result{true, ShowEvent(event)};
-                              if (event.name == name) seen += (seen.empty() ? "" : "; ") + ShowEvent(event);
-                            }
-                            return Condition::Result{false, seen.empty() ? "no " + name + " event" : seen};
-                          }};
-       }});
+  return {"analytics", usage, {}, [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 2, usage);
+            const std::string name = w[at + 1].text;
+            at += 2;
+            std::map<std::string, std::string> params;
+            // Parameters are the words NAME=VALUE with a name of letters, digits and '_'; any other
+            // word ends them (`until` takes a time limit after them, `count` an operator).
+            for (; at < w.size(); ++at) {
+              const std::string& word = w[at].text;
+              const std::size_t equals = word.find('=');
+              const auto nameChar = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
+              if (equals == std::string::npos || equals == 0 ||
+                  !std::all_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(equals), nameChar)) {
+                break;
+              }
+              params[word.substr(0, equals)] = word.substr(equals + 1);
+            }
+            return [&runner, name, params] {
+              std::vector<std::string> matching;
+              std::vector<std::string> others;  // of that name, with other parameters
+              for (const kit::AnalyticsEvent& event : runner.AnalyticsEvents()) {
+                if (event.name != name) continue;
+                const bool all = std::all_of(params.begin(), params.end(), [&](const auto& p) {
+                  const auto it = event.params.find(p.first);
+                  return it != event.params.end() && it->second == p.second;
+                });
+                (all ? matching : others).push_back(ShowEvent(event));
+              }
+              if (!matching.empty()) return Tally{CountOf(matching.size()), ListSome(matching, "; ")};
+              return Tally{0, others.empty() ? "no " + name + " event" : ListSome(others, "; ")};
+            };
+          }};
+}
+
+// Components of a class (subclasses included) on the objects of the running scenes, active or not.
+// It takes `count` and any word, so it comes after the countables.
+void AddComponentCountForm(ConditionTable& table) {
+  const std::string usage = "count CLASS == N (or !=, <, <=, >, >=)";
+  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "count"); },
+             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               Need(w, at, 4, usage);
+               const engine::ClassInfo* cls = runner.Classes().Find(w[at + 1].text);
+               if (cls == nullptr) {
+                 throw ScriptError(Kind::Malformed, "unknown class " + ScriptText::Word(w[at + 1].text));
+               }
+               const Expectation want = CountExpectation(w, at + 2, usage);
+               at += 4;
+               return Condition{{}, [&runner, cls, want] {
+                                  std::int32_t count = 0;
+                                  runner.GetEngine().ForEachObject([&](engine::SceneObject& object) {
+                                    for (const auto& component : object.Components()) {
+                                      if (component->GetClass().IsA(*cls)) ++count;
+                                    }
+                                  });
+                                  return CompareCount(want, {count, {}});
+                                }};
+             }});
+}
+
+// `not CONDITION`: holds when the condition does not; what is missing stays missing.
+void AddNotForm(ConditionTable& table) {
+  table.Add({"not CONDITION", [](const Words& w, std::size_t at) { return IsKeyword(w, at, "not"); },
+             [](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               ++at;
+               Condition inner = runner.ParseCondition(w, at);
+               return Condition{{}, [check = std::move(inner.check)] {
+                                  Condition::Result result = check();
+                                  result.holds = !result.holds;
+                                  return result;
+                                }};
+             }});
 }
 
 void AddPathForms(ConditionTable& table) {
@@ -325,13 +415,12 @@ void AddFieldForm(ConditionTable& table) {
 }  // namespace
 
 void AddStandardConditions(ConditionTable& table) {
+  AddNotForm(table);
   AddSceneForm(table);
   AddPrefForm(table);
   AddTimeScaleForm(table);
-  AddLogForm(table);
-  AddCountForm(table);
-  AddPlayedForm(table);
-  AddAnalyticsForm(table);
+  AddCountables(table, {LogLines(), Plays(), AnalyticsEvents()});
+  AddComponentCountForm(table);
   AddPathForms(table);
   AddFieldForm(table);
 }

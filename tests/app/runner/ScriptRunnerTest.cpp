@@ -31,6 +31,7 @@ class Probe : public engine::Component {
   engine::SceneObject* panel = nullptr;
   std::int32_t cashAtStart = -1;
   std::int32_t backs = 0;
+  std::int32_t updates = 0;
   float speed = 0.1f;
   float steer = 0.0f;
   engine::Vector3 spot{1.0f, 2.5f, 0.0f};
@@ -47,6 +48,7 @@ class Probe : public engine::Component {
   void OnUpdate() override {
     engine::Engine& engine = GetEngine();
     if (engine.GetDevice().KeyDown(engine::Key::Back)) ++backs;
+    ++updates;
     steer = engine.Axes().Get("Horizontal");
   }
 };
@@ -60,6 +62,7 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Field("panel", &Probe::panel)
           .Field("cashAtStart", &Probe::cashAtStart)
           .Field("backs", &Probe::backs)
+          .Field("updates", &Probe::updates)
           .Field("speed", &Probe::speed)
           .Field("steer", &Probe::steer)
           .Field("spot", &Probe::spot)
@@ -207,6 +210,50 @@ TEST_F(ScriptRunnerTest, AnalyticsMatchesTheNameAndTheGivenParameters) {
             "line 1: expected analytics level_start level=4, got level_start level=3 mode=story\n");
   // A time limit after the parameters belongs to `until`.
   EXPECT_EQ(Run("until analytics level_start mode=story 0.5\n").status, kExitOk);
+}
+
+TEST_F(ScriptRunnerTest, CountsAndNegationsSayWhatWasSeen) {
+  events = {{"level_start", {{"level", "1"}}}, {"level_start", {{"level", "2"}}}, {"level_complete", {}}};
+  engine.GetLog().Write("Splash: no store address is set");
+  const Outcome holds = Run(
+      "expect count analytics level_start == 2\n"
+      "expect count analytics level_start level=2 == 1\n"
+      "expect count analytics level_fail == 0\n"
+      "expect not analytics level_fail\n"
+      "expect not analytics level_start level=3\n"
+      "expect count log contains Splash: >= 1\n"
+      "expect count log line Splash: == 0\n"
+      "until count analytics level_complete == 1 0.5\n");
+  EXPECT_EQ(holds.status, kExitOk) << holds.err;
+
+  const struct {
+    const char* line;
+    const char* err;
+  } failures[] = {
+      {"expect count analytics level_start == 1",
+       "expected count analytics level_start == 1, got 2 (level_start level=1; level_start level=2)"},
+      {"expect count analytics level_start level=3 > 0",
+       "expected count analytics level_start level=3 > 0, got 0 (level_start level=1; level_start level=2)"},
+      {"expect not analytics level_complete", "expected not analytics level_complete, got level_complete"},
+      {"expect not log line \"Splash: no store address is set\"",
+       "expected not log line \"Splash: no store address is set\", got \"Splash: no store address is set\""},
+      {"until not count analytics level_start >= 2 0.1",
+       "expected not count analytics level_start >= 2 within 0.1 s, got 2 (level_start level=1; level_start "
+       "level=2)"},
+  };
+  for (const auto& failure : failures) {
+    const Outcome outcome = Run(std::string(failure.line) + "\n");
+    EXPECT_EQ(outcome.status, kExitFailed) << failure.line;
+    EXPECT_EQ(outcome.err, "line 1: " + std::string(failure.err) + "\n");
+  }
+  // Counts are whole numbers, and `not` needs a condition.
+  EXPECT_EQ(Run("expect count analytics level_start == 1.5\n").status, kExitBadScript);
+  EXPECT_EQ(Run("expect not\n").status, kExitBadScript);
+}
+
+TEST_F(ScriptRunnerTest, UntilNotWaitsForAConditionToStopHolding) {
+  EXPECT_EQ(Run("frames 1\nuntil not Probe.updates < 4 1\n").status, kExitOk);
+  EXPECT_EQ(engine.GetTime().FrameCount(), 4u);
 }
 
 TEST_F(ScriptRunnerTest, LogPrintsOnlyNewLinesWhileContainsSeesTheWholeRun) {
