@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/runner/ConditionTable.h"
@@ -21,6 +22,7 @@
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
+#include "engine/device/HeadlessDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -137,20 +139,27 @@ void AddPrefForm(ConditionTable& table) {
        }});
 }
 
-void AddTimeScaleForm(ConditionTable& table) {
-  const std::string usage = "timescale == VALUE (or !=, <, <=, >, >=)";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "timescale"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+// `KEYWORD OP VALUE` on a number the game holds now; `whole` numbers compare exactly.
+void AddNumberForm(ConditionTable& table, const std::string& keyword, const std::string& note, bool whole,
+                   std::function<Reading(ScriptRunner& runner)> read) {
+  const std::string usage = keyword + " == VALUE (or !=, <, <=, >, >=" + note + ")";
+  table.Add({usage, [keyword](const Words& w, std::size_t at) { return IsKeyword(w, at, keyword); },
+             [usage, whole, read](ScriptRunner& runner, const Words& w, std::size_t& at) {
                Need(w, at, 3, usage);
-               const Expectation want = Expectation::Parse({Reading::Shape::Number, false, {}, false},
+               const Expectation want = Expectation::Parse({Reading::Shape::Number, whole, {}, false},
                                                            AnyOp(w, at + 1, usage), w[at + 2]);
                at += 3;
-               return Condition{{}, [&runner, want] {
-                                  const Reading scale =
-                                      Reading::Float(runner.GetEngine().GetTime().TimeScale());
-                                  return Condition::Result{want.Holds(scale), Spell(scale)};
+               return Condition{{}, [&runner, want, read] {
+                                  const Reading got = read(runner);
+                                  return Condition::Result{want.Holds(got), Spell(got)};
                                 }};
              }});
+}
+
+void AddTimeScaleForm(ConditionTable& table) {
+  AddNumberForm(table, "timescale", "", false, [](ScriptRunner& runner) {
+    return Reading::Float(runner.GetEngine().GetTime().TimeScale());
+  });
 }
 
 // --- Things the run counts: log lines, plays, analytics events
@@ -311,6 +320,108 @@ Countable AnalyticsEvents() {
           }};
 }
 
+// --- What the game asked of the device
+
+// The requests the headless device wrote down; checked before the run, since another device keeps none.
+const engine::HeadlessDevice& RecordingDevice(ScriptRunner& runner) {
+  const auto* device = dynamic_cast<const engine::HeadlessDevice*>(&runner.GetEngine().GetDevice());
+  if (device == nullptr) throw ScriptError(Kind::Malformed, "this device keeps no record of its requests");
+  return *device;
+}
+
+std::vector<std::string> RequestArguments(const engine::HeadlessDevice& device, std::string_view what) {
+  std::vector<std::string> arguments;
+  for (const engine::HeadlessDevice::Request& request : device.Requests()) {
+    if (request.what == what) arguments.push_back(request.argument);
+  }
+  return arguments;
+}
+
+Countable OpenedAddresses() {
+  const std::string usage = "opened ADDRESS";
+  return {"opened", usage, " (the whole address)",
+          [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 2, usage);
+            const engine::HeadlessDevice& device = RecordingDevice(runner);
+            const std::string address = w[at + 1].text;
+            at += 2;
+            return [&device, address] {
+              std::vector<std::string> opened = RequestArguments(device, "open-url");
+              const auto count = std::count(opened.begin(), opened.end(), address);
+              for (std::string& each : opened) each = ScriptText::Word(each);
+              return Tally{CountOf(static_cast<std::size_t>(count)),
+                           opened.empty() ? "no address opened" : "opened " + ListSome(opened, ", ")};
+            };
+          }};
+}
+
+Countable Vibrations() {
+  return {"vibrated", "vibrated", {}, [](ScriptRunner& runner, const Words&, std::size_t& at) -> Counter {
+            const engine::HeadlessDevice& device = RecordingDevice(runner);
+            ++at;
+            return [&device] {
+              const std::int32_t count = CountOf(RequestArguments(device, "vibrate").size());
+              const std::string seen = count == 0   ? "no vibration"
+                                       : count == 1 ? "one vibration"
+                                                    : std::to_string(count) + " vibrations";
+              return Tally{count, seen};
+            };
+          }};
+}
+
+std::string ShowSleepTimeout(int seconds) {
+  if (seconds == engine::Device::kNeverSleep) return "never";
+  if (seconds == engine::Device::kSystemSetting) return "system";
+  return std::to_string(seconds);
+}
+
+void AddDeviceForms(ConditionTable& table) {
+  AddNumberForm(
+      table, "quality", "; levels 0 to " + std::to_string(engine::Device::QualityLevelCount() - 1), true,
+      [](ScriptRunner& runner) { return Reading::Int(runner.GetEngine().GetDevice().QualityLevel()); });
+  AddNumberForm(table, "framerate", "; -1: as fast as the platform allows", true, [](ScriptRunner& runner) {
+    return Reading::Int(runner.GetEngine().GetTime().TargetFrameRate());
+  });
+
+  const std::string sleepUsage = "sleeptimeout == SECONDS|never|system (or !=)";
+  table.Add({sleepUsage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "sleeptimeout"); },
+             [sleepUsage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               Need(w, at, 3, sleepUsage);
+               const Expectation::Op op = EqualityOp(w, at + 1, sleepUsage);
+               const ScriptLine::Word& value = w[at + 2];
+               std::optional<std::int32_t> want;
+               if (!value.quoted && value.text == "never") {
+                 want = engine::Device::kNeverSleep;
+               } else if (!value.quoted && value.text == "system") {
+                 want = engine::Device::kSystemSetting;
+               } else if (const std::optional<std::int32_t> seconds = ScriptText::ParseInt(value.text);
+                          seconds && *seconds > 0) {
+                 want = seconds;
+               }
+               if (!want) {
+                 throw ScriptError(Kind::Malformed, "expected never, system or a number of seconds, got " +
+                                                        ScriptText::Word(value.text) +
+                                                        " (usage: " + sleepUsage + ")");
+               }
+               at += 3;
+               return Condition{{}, [&runner, op, seconds = *want] {
+                                  const int got = runner.GetEngine().GetDevice().SleepTimeout();
+                                  return Condition::Result{(got == seconds) == (op == Expectation::Op::Eq),
+                                                           ShowSleepTimeout(got)};
+                                }};
+             }});
+
+  table.Add({"quit", [](const Words& w, std::size_t at) { return IsKeyword(w, at, "quit"); },
+             [](ScriptRunner& runner, const Words&, std::size_t& at) {
+               ++at;
+               return Condition{{}, [&runner] {
+                                  const bool quit = runner.GetEngine().GetDevice().QuitRequested();
+                                  return Condition::Result{quit, quit ? "the game asked to quit"
+                                                                      : "the game has not asked to quit"};
+                                }};
+             }});
+}
+
 // Components of a class (subclasses included) on the objects of the running scenes, active or not.
 // It takes `count` and any word, so it comes after the countables.
 void AddComponentCountForm(ConditionTable& table) {
@@ -419,7 +530,8 @@ void AddStandardConditions(ConditionTable& table) {
   AddSceneForm(table);
   AddPrefForm(table);
   AddTimeScaleForm(table);
-  AddCountables(table, {LogLines(), Plays(), AnalyticsEvents()});
+  AddDeviceForms(table);
+  AddCountables(table, {LogLines(), Plays(), AnalyticsEvents(), OpenedAddresses(), Vibrations()});
   AddComponentCountForm(table);
   AddPathForms(table);
   AddFieldForm(table);

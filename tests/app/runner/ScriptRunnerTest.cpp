@@ -41,6 +41,10 @@ class Probe : public engine::Component {
   void Attach(engine::SceneObject* object) { panel = object; }
   void Keep() { Object().MarkToSurviveLoads(); }
   void Quit() { GetEngine().GetDevice().Quit(); }
+  void Buzz() { GetEngine().GetDevice().Vibrate(); }
+  void Open(std::string url) { GetEngine().GetDevice().OpenUrl(url); }
+  void Pace(std::int32_t fps) { GetEngine().GetTime().SetTargetFrameRate(fps); }
+  void Dim(std::int32_t seconds) { GetEngine().GetDevice().SetSleepTimeout(seconds); }
   void Fail() { throw std::runtime_error("probe broke"); }
 
  protected:
@@ -71,6 +75,10 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Operation("Attach", &Probe::Attach)
           .Operation("Keep", &Probe::Keep)
           .Operation("Quit", &Probe::Quit)
+          .Operation("Buzz", &Probe::Buzz)
+          .Operation("Open", &Probe::Open)
+          .Operation("Pace", &Probe::Pace)
+          .Operation("Dim", &Probe::Dim)
           .Operation("Fail", &Probe::Fail);
   return info;
 }
@@ -215,15 +223,15 @@ TEST_F(ScriptRunnerTest, AnalyticsMatchesTheNameAndTheGivenParameters) {
 TEST_F(ScriptRunnerTest, CountsAndNegationsSayWhatWasSeen) {
   events = {{"level_start", {{"level", "1"}}}, {"level_start", {{"level", "2"}}}, {"level_complete", {}}};
   engine.GetLog().Write("Splash: no store address is set");
-  const Outcome holds = Run(
-      "expect count analytics level_start == 2\n"
-      "expect count analytics level_start level=2 == 1\n"
-      "expect count analytics level_fail == 0\n"
-      "expect not analytics level_fail\n"
-      "expect not analytics level_start level=3\n"
-      "expect count log contains Splash: >= 1\n"
-      "expect count log line Splash: == 0\n"
-      "until count analytics level_complete == 1 0.5\n");
+  const Outcome holds =
+      Run("expect count analytics level_start == 2\n"
+          "expect count analytics level_start level=2 == 1\n"
+          "expect count analytics level_fail == 0\n"
+          "expect not analytics level_fail\n"
+          "expect not analytics level_start level=3\n"
+          "expect count log contains Splash: >= 1\n"
+          "expect count log line Splash: == 0\n"
+          "until count analytics level_complete == 1 0.5\n");
   EXPECT_EQ(holds.status, kExitOk) << holds.err;
 
   const struct {
@@ -255,6 +263,49 @@ TEST_F(ScriptRunnerTest, UntilNotWaitsForAConditionToStopHolding) {
   EXPECT_EQ(Run("frames 1\nuntil not Probe.updates < 4 1\n").status, kExitOk);
   EXPECT_EQ(engine.GetTime().FrameCount(), 4u);
 }
+
+TEST_F(ScriptRunnerTest, DeviceRequestsAreConditions) {
+  const Outcome holds =
+      Run("frames 1\nexpect not vibrated\ncall Probe.Buzz\ncall Probe.Buzz\nexpect vibrated\n"
+          "expect count vibrated == 2\n"
+          "call Probe.Open https://a.example\ncall Probe.Open file:///etc/passwd\n"
+          "expect opened https://a.example\nexpect not opened file:///etc/passwd\n"
+          "expect not opened https://a.example/\n"
+          "call Probe.Pace 30\nexpect framerate == 30\nexpect framerate > 0\n"
+          "call Probe.Dim 45\nexpect sleeptimeout == 45\nexpect sleeptimeout != never\n");
+  EXPECT_EQ(holds.status, kExitOk) << holds.err;
+}
+
+// One failing device condition on a fresh game: what it says it saw.
+struct Failure {
+  const char* script;
+  const char* err;
+};
+
+class DeviceConditionFailureTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(DeviceConditionFailureTest, SaysWhatTheDeviceRecorded) {
+  const Outcome outcome = Run(GetParam().script);
+  EXPECT_EQ(outcome.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceConditionFailureTest,
+    ::testing::Values(
+        Failure{"expect vibrated\n", "line 1: expected vibrated, got no vibration\n"},
+        Failure{"frames 1\ncall Probe.Buzz\nexpect count vibrated == 0\n",
+                "line 3: expected count vibrated == 0, got 1 (one vibration)\n"},
+        Failure{"expect opened https://b.example\n",
+                "line 1: expected opened https://b.example, got no address opened\n"},
+        Failure{"frames 1\ncall Probe.Open https://a.example\nexpect opened https://b.example\n",
+                "line 3: expected opened https://b.example, got opened https://a.example\n"},
+        Failure{"expect sleeptimeout == 45\n", "line 1: expected sleeptimeout == 45, got system\n"},
+        Failure{"expect quality < 2\n", "line 1: expected quality < 2, got 3\n"},
+        Failure{"frames 1\ncall Probe.Quit\nexpect not quit\n",
+                "line 3: expected not quit, got the game asked to quit\n"},
+        Failure{"expect sleeptimeout == 0\n",
+                "line 1: expected never, system or a number of seconds, got 0 (usage: sleeptimeout == "
+                "SECONDS|never|system (or !=))\n"}));
 
 TEST_F(ScriptRunnerTest, LogPrintsOnlyNewLinesWhileContainsSeesTheWholeRun) {
   engine.GetLog().Write("before the run");
