@@ -95,8 +95,9 @@ std::string RunFooter() {
   text += "Conditions of expect and until:\n";
   for (const ConditionTable::Form& form : conditions.Forms()) text += "  " + form.usage + "\n";
   text +=
-      "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a malformed line or an unknown\n"
-      "name, 3 a content error, 4 the profile cannot be opened or saved.";
+      "Exit status: 0 the script ran to its end, 1 an expectation failed or what a line names was not there\n"
+      "when it ran, 2 a malformed line or an unknown name (found before anything runs), 3 a content error,\n"
+      "4 the profile cannot be opened or saved.";
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include "app/runner/Script.h"
 #include "app/runner/ScriptArgs.h"
 #include "app/runner/ScriptError.h"
+#include "app/runner/ScriptText.h"
 #include "app/runner/StandardCommands.h"
 #include "app/runner/StandardConditions.h"
 #include "engine/Engine.h"
@@ -53,7 +54,7 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
         std::string names;
         for (const auto& [known, unused] : commands_.All()) names += (names.empty() ? "" : ", ") + known;
         throw ScriptError(ScriptError::Kind::Malformed,
-                          "unknown command '" + name + "'; commands are: " + names);
+                          "unknown command " + ScriptText::Mention(name) + "; commands are: " + names);
       }
       prepared.push_back(
           {line.number, command->runsFrames, command->prepare(*this, ScriptArgs(line, command->usage))});

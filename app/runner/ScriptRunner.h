@@ -55,6 +55,8 @@ class ScriptRunner {
   engine::Engine& GetEngine() { return engine_; }
   const engine::ClassRegistry& Classes() const { return classes_; }
   std::ostream& Out() { return out_; }
+  /// The seconds each frame lasts (Options::frameSeconds).
+  double FrameSeconds() const { return options_.frameSeconds; }
 
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();

@@ -56,7 +56,7 @@ void Need(const Words& words, std::size_t at, std::size_t count, const std::stri
 Expectation::Op EqualityOp(const Words& words, std::size_t i, const std::string& usage) {
   const std::optional<Expectation::Op> op = Expectation::ParseOp(words[i].text);
   if (!op || words[i].quoted || (*op != Expectation::Op::Eq && *op != Expectation::Op::Ne)) {
-    throw ScriptError(Kind::Malformed, "expected == or !=, got " + ScriptText::Word(words[i].text) +
+    throw ScriptError(Kind::Malformed, "expected == or !=, got " + ScriptText::Mention(words[i].text) +
                                            " (usage: " + usage + ")");
   }
   return *op;
@@ -66,7 +66,7 @@ Expectation::Op AnyOp(const Words& words, std::size_t i, const std::string& usag
   const std::optional<Expectation::Op> op = Expectation::ParseOp(words[i].text);
   if (!op || words[i].quoted) {
     throw ScriptError(Kind::Malformed, "expected ==, !=, <, <=, > or >=, got " +
-                                           ScriptText::Word(words[i].text) + " (usage: " + usage + ")");
+                                           ScriptText::Mention(words[i].text) + " (usage: " + usage + ")");
   }
   return *op;
 }
@@ -242,8 +242,8 @@ Countable LogLines() {
             Need(w, at, 3, usage);
             if (w[at + 1].quoted || (w[at + 1].text != "contains" && w[at + 1].text != "line")) {
               throw ScriptError(Kind::Malformed, "expected contains or line, got " +
-                                                     ScriptText::Word(w[at + 1].text) + " (usage: " + usage +
-                                                     ")");
+                                                     ScriptText::Mention(w[at + 1].text) +
+                                                     " (usage: " + usage + ")");
             }
             const bool whole = w[at + 1].text == "line";
             const std::string text = w[at + 2].text;
@@ -400,7 +400,7 @@ void AddDeviceForms(ConditionTable& table) {
                }
                if (!want) {
                  throw ScriptError(Kind::Malformed, "expected never, system or a number of seconds, got " +
-                                                        ScriptText::Word(value.text) +
+                                                        ScriptText::Mention(value.text) +
                                                         " (usage: " + sleepUsage + ")");
                }
                at += 3;
@@ -431,7 +431,7 @@ void AddComponentCountForm(ConditionTable& table) {
                Need(w, at, 4, usage);
                const engine::ClassInfo* cls = runner.Classes().Find(w[at + 1].text);
                if (cls == nullptr) {
-                 throw ScriptError(Kind::Malformed, "unknown class " + ScriptText::Word(w[at + 1].text));
+                 throw ScriptError(Kind::Malformed, "unknown class " + ScriptText::Mention(w[at + 1].text));
                }
                const Expectation want = CountExpectation(w, at + 2, usage);
                at += 4;
@@ -496,7 +496,8 @@ void AddPathForms(ConditionTable& table) {
                      else if (const auto* input = object.GetComponent<engine::TextInput>())
                        text = Reading::OfText(input->Text());
                      if (!text)
-                       throw ScriptError(Kind::Missing, path + " has no Text or TextInput component");
+                       throw ScriptError(Kind::Missing,
+                                         ScriptText::Mention(path) + " has no Text or TextInput component");
                      return Condition::Result{want.Holds(*text), Spell(*text)};
                    }};
              }});

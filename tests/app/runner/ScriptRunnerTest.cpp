@@ -307,6 +307,74 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: expected never, system or a number of seconds, got 0 (usage: sleeptimeout == "
                 "SECONDS|never|system (or !=))\n"}));
 
+// How a line ends the run: 2 for what is wrong before anything runs, 1 for a game that is not where
+// the script expects it.
+struct Ending {
+  std::string script;
+  double frameSeconds;
+  int status;
+  std::string err;
+};
+
+class ScriptEndingTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ScriptEndingTest, ExitsWithItsStatusAndSaysWhy) {
+  const Outcome outcome = Run(GetParam().script, GetParam().frameSeconds);
+  EXPECT_EQ(outcome.status, GetParam().status) << GetParam().script;
+  EXPECT_EQ(outcome.err, GetParam().err);
+}
+
+const std::string kLongWord(200, 'x');
+const std::string kLongAccents = [] {
+  std::string word;
+  for (int i = 0; i < 100; ++i) word += "\xC3\xA9";  // é
+  return word;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptEndingTest,
+    ::testing::Values(
+        // Missing now: the script may be right and the game elsewhere.
+        Ending{"frames 1\nexpect Game/Nowhere inactive\n", 1.0 / 60.0, kExitFailed,
+               "line 2: expected Game/Nowhere inactive, got no object at Game/Nowhere\n"},
+        Ending{"frames 1\nexpect Game:Toggle.isOn == true\n", 1.0 / 60.0, kExitFailed,
+               "line 2: expected Game:Toggle.isOn == true, got Game has no Toggle component\n"},
+        Ending{"until Game/Nowhere active 0.1\n", 1.0 / 60.0, kExitFailed,
+               "line 1: expected Game/Nowhere active within 0.1 s, got no object at Game/Nowhere\n"},
+        Ending{"frames 1\ntoggle Game/Nowhere on\n", 1.0 / 60.0, kExitFailed,
+               "line 2: no object at Game/Nowhere\n"},
+        // Unknown names and impossible times, before anything runs.
+        Ending{"frames 1\nexpect Nope.field == 1\n", 1.0 / 60.0, kExitBadScript,
+               "line 2: unknown class Nope\n"},
+        Ending{
+            "frames 1\naxis Sideways 0.5\n", 1.0 / 60.0, kExitBadScript,
+            "line 2: unknown axis Sideways; axes are Horizontal, Vertical, \"Mouse X\", \"Mouse Y\", \"Mouse "
+            "ScrollWheel\" (usage: axis NAME VALUE)\n"},
+        Ending{
+            "frames 5184001\n", 1.0 / 60.0, kExitBadScript,
+            "line 1: 5184001 frames would take 86400.016 s of game time; a line waits at most a day (86400 "
+            "s) (usage: frames N)\n"},
+        Ending{"frames 86401\n", 1.0, kExitBadScript,
+               "line 1: 86401 frames would take 86401 s of game time; a line waits at most a day (86400 s) "
+               "(usage: frames N)\n"},
+        Ending{
+            "wait 1e9\n", 1.0 / 60.0, kExitBadScript,
+            "line 1: the wait would take 1e+09 s of game time; a line waits at most a day (86400 s) (usage: "
+            "wait SECONDS)\n"},
+        Ending{"until scene == Other 86401\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: the time limit would take 86401 s of game time; a line waits at most a day (86400 s) "
+               "(usage: until CONDITION [SECONDS])\n"},
+        // Error lines quote 80 characters of a long word, whole characters only.
+        Ending{"load " + kLongWord + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: unknown scene " + std::string(80, 'x') + "...\n"},
+        Ending{"frames " + kLongAccents + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: expected a whole number, got " + kLongAccents.substr(0, 160) +
+                   "... (usage: frames N)\n"},
+        Ending{"expect scene == Start " + kLongWord + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: unexpected " + std::string(80, 'x') + "... (usage: expect CONDITION)\n"},
+        Ending{"print Probe." + kLongWord + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: Probe has no field " + std::string(80, 'x') + "...\n"}));
+
 TEST_F(ScriptRunnerTest, LogPrintsOnlyNewLinesWhileContainsSeesTheWholeRun) {
   engine.GetLog().Write("before the run");
   std::ostringstream out;
