@@ -1,6 +1,8 @@
 #include "app/runner/ScriptRunner.h"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <ostream>
 
 #include "app/runner/Script.h"
@@ -27,6 +29,15 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, const engine::ClassRegistry& 
       out_(out),
       options_(std::move(options)),
       launched_(engine.Scenes().Active().BuildIndex() >= 0) {
+  // The engine cuts long frames short on the game clock, for stalls; a headless frame of a chosen
+  // length is none, and cut short it would leave the game behind what `wait` and the ad networks count.
+  engine::Time& time = engine_.GetTime();
+  if (options_.frameSeconds > time.MaximumDeltaTime()) {
+    float longest = static_cast<float>(options_.frameSeconds);
+    if (longest < options_.frameSeconds)
+      longest = std::nextafter(longest, std::numeric_limits<float>::infinity());
+    time.SetMaximumDeltaTime(longest);
+  }
   AddStandardCommands(commands_);
   AddStandardConditions(conditions_);
   logLines_ = engine_.GetLog().Lines();

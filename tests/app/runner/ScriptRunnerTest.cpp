@@ -149,6 +149,19 @@ TEST_F(ScriptRunnerTest, FramesAndWaitStepTheFixedFrameTime) {
   EXPECT_EQ(engine.GetTime().FrameCount(), 67u);
 }
 
+TEST_F(ScriptRunnerTest, LongFramesAdvanceEveryClockAlike) {
+  // The engine cuts a long frame short on the game clock (a stall); a frame of the runner is none,
+  // not even by the rounding of a frame time that a float cannot hold.
+  const engine::Time& time = engine.GetTime();
+  EXPECT_EQ(Run("frames 10\n", 0.35).status, kExitOk);
+  EXPECT_DOUBLE_EQ(time.GameTime(), time.RealTime());
+  EXPECT_EQ(Run("wait 3.5\n", 1.0).status, kExitOk);
+  EXPECT_EQ(time.FrameCount(), 14u);
+  EXPECT_DOUBLE_EQ(time.GameTime(), 7.5);
+  EXPECT_DOUBLE_EQ(time.UnscaledTime(), 7.5);
+  EXPECT_DOUBLE_EQ(time.RealTime(), 7.5);
+}
+
 TEST_F(ScriptRunnerTest, UntilRunsNoFrameForAConditionThatHoldsAndStopsAtItsLimit) {
   EXPECT_EQ(Run("frames 1\nuntil scene == Start\n").status, kExitOk);
   EXPECT_EQ(engine.GetTime().FrameCount(), 1u);
