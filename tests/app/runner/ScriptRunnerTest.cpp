@@ -233,6 +233,15 @@ TEST_F(ScriptRunnerTest, AnalyticsMatchesTheNameAndTheGivenParameters) {
   EXPECT_EQ(Run("until analytics level_start mode=story 0.5\n").status, kExitOk);
 }
 
+// How a script ends the run: 2 for what is wrong before anything runs, 1 for a game that is not where
+// the script expects it.
+struct Ending {
+  std::string script;
+  double frameSeconds;
+  int status;
+  std::string err;
+};
+
 TEST_F(ScriptRunnerTest, CountsAndNegationsSayWhatWasSeen) {
   events = {{"level_start", {{"level", "1"}}}, {"level_start", {{"level", "2"}}}, {"level_complete", {}}};
   engine.GetLog().Write("Splash: no store address is set");
@@ -247,28 +256,30 @@ TEST_F(ScriptRunnerTest, CountsAndNegationsSayWhatWasSeen) {
           "until count analytics level_complete == 1 0.5\n");
   EXPECT_EQ(holds.status, kExitOk) << holds.err;
 
-  const struct {
-    const char* line;
-    const char* err;
-  } failures[] = {
-      {"expect count analytics level_start == 1",
-       "expected count analytics level_start == 1, got 2 (level_start level=1; level_start level=2)"},
-      {"expect count analytics level_start level=3 > 0",
-       "expected count analytics level_start level=3 > 0, got 0 (level_start level=1; level_start level=2)"},
-      {"expect not analytics level_complete", "expected not analytics level_complete, got level_complete"},
-      {"expect not log line \"Splash: no store address is set\"",
-       "expected not log line \"Splash: no store address is set\", got \"Splash: no store address is set\""},
-      {"until not count analytics level_start >= 2 0.1",
-       "expected not count analytics level_start >= 2 within 0.1 s, got 2 (level_start level=1; level_start "
-       "level=2)"},
+  const Ending failures[] = {
+      {"expect count analytics level_start == 1\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected count analytics level_start == 1, got 2 (level_start level=1; level_start "
+       "level=2)\n"},
+      {"expect count analytics level_start level=3 > 0\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected count analytics level_start level=3 > 0, got 0 (level_start level=1; level_start "
+       "level=2)\n"},
+      {"expect not analytics level_complete\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected not analytics level_complete, got level_complete\n"},
+      {"expect not log line \"Splash: no store address is set\"\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected not log line \"Splash: no store address is set\", got \"Splash: no store address is "
+       "set\"\n"},
+      {"until not count analytics level_start >= 2 0.1\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected not count analytics level_start >= 2 within 0.1 s, got 2 (level_start level=1; "
+       "level_start level=2)\n"},
+      // Counts are whole numbers, and `not` needs a condition.
+      {"expect count analytics level_start == 1.5\n", 1.0 / 60.0, kExitBadScript,
+       "line 1: expected a whole number, got 1.5\n"},
   };
-  for (const auto& failure : failures) {
-    const Outcome outcome = Run(std::string(failure.line) + "\n");
-    EXPECT_EQ(outcome.status, kExitFailed) << failure.line;
-    EXPECT_EQ(outcome.err, "line 1: " + std::string(failure.err) + "\n");
+  for (const Ending& failure : failures) {
+    const Outcome outcome = Run(failure.script, failure.frameSeconds);
+    EXPECT_EQ(outcome.status, failure.status) << failure.script;
+    EXPECT_EQ(outcome.err, failure.err);
   }
-  // Counts are whole numbers, and `not` needs a condition.
-  EXPECT_EQ(Run("expect count analytics level_start == 1.5\n").status, kExitBadScript);
   EXPECT_EQ(Run("expect not\n").status, kExitBadScript);
 }
 
@@ -288,46 +299,6 @@ TEST_F(ScriptRunnerTest, DeviceRequestsAreConditions) {
           "call Probe.Dim 45\nexpect sleeptimeout == 45\nexpect sleeptimeout != never\n");
   EXPECT_EQ(holds.status, kExitOk) << holds.err;
 }
-
-// One failing device condition on a fresh game: what it says it saw.
-struct Failure {
-  const char* script;
-  const char* err;
-};
-
-class DeviceConditionFailureTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Failure> {};
-
-TEST_P(DeviceConditionFailureTest, SaysWhatTheDeviceRecorded) {
-  const Outcome outcome = Run(GetParam().script);
-  EXPECT_EQ(outcome.err, GetParam().err);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeviceConditionFailureTest,
-    ::testing::Values(
-        Failure{"expect vibrated\n", "line 1: expected vibrated, got no vibration\n"},
-        Failure{"frames 1\ncall Probe.Buzz\nexpect count vibrated == 0\n",
-                "line 3: expected count vibrated == 0, got 1 (one vibration)\n"},
-        Failure{"expect opened https://b.example\n",
-                "line 1: expected opened https://b.example, got no address opened\n"},
-        Failure{"frames 1\ncall Probe.Open https://a.example\nexpect opened https://b.example\n",
-                "line 3: expected opened https://b.example, got opened https://a.example\n"},
-        Failure{"expect sleeptimeout == 45\n", "line 1: expected sleeptimeout == 45, got system\n"},
-        Failure{"expect quality < 2\n", "line 1: expected quality < 2, got 3\n"},
-        Failure{"frames 1\ncall Probe.Quit\nexpect not quit\n",
-                "line 3: expected not quit, got the game asked to quit\n"},
-        Failure{"expect sleeptimeout == 0\n",
-                "line 1: expected never, system or a number of seconds, got 0 (usage: sleeptimeout == "
-                "SECONDS|never|system (or !=))\n"}));
-
-// How a line ends the run: 2 for what is wrong before anything runs, 1 for a game that is not where
-// the script expects it.
-struct Ending {
-  std::string script;
-  double frameSeconds;
-  int status;
-  std::string err;
-};
 
 class ScriptEndingTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Ending> {};
 
@@ -356,6 +327,22 @@ INSTANTIATE_TEST_SUITE_P(
                "line 1: expected Game/Nowhere active within 0.1 s, got no object at Game/Nowhere\n"},
         Ending{"frames 1\ntoggle Game/Nowhere on\n", 1.0 / 60.0, kExitFailed,
                "line 2: no object at Game/Nowhere\n"},
+        // What the device recorded, when it is not what the script expects.
+        Ending{"expect vibrated\n", 1.0 / 60.0, kExitFailed, "line 1: expected vibrated, got no vibration\n"},
+        Ending{"frames 1\ncall Probe.Buzz\nexpect count vibrated == 0\n", 1.0 / 60.0, kExitFailed,
+               "line 3: expected count vibrated == 0, got 1 (one vibration)\n"},
+        Ending{"expect opened https://b.example\n", 1.0 / 60.0, kExitFailed,
+               "line 1: expected opened https://b.example, got no address opened\n"},
+        Ending{"frames 1\ncall Probe.Open https://a.example\nexpect opened https://b.example\n", 1.0 / 60.0,
+               kExitFailed, "line 3: expected opened https://b.example, got opened https://a.example\n"},
+        Ending{"expect sleeptimeout == 45\n", 1.0 / 60.0, kExitFailed,
+               "line 1: expected sleeptimeout == 45, got system\n"},
+        Ending{"expect quality < 2\n", 1.0 / 60.0, kExitFailed, "line 1: expected quality < 2, got 3\n"},
+        Ending{"frames 1\ncall Probe.Quit\nexpect not quit\n", 1.0 / 60.0, kExitFailed,
+               "line 3: expected not quit, got the game asked to quit\n"},
+        Ending{"expect sleeptimeout == 0\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: expected never, system or a number of seconds, got 0 (usage: sleeptimeout == "
+               "SECONDS|never|system (or !=))\n"},
         // Unknown names and impossible times, before anything runs.
         Ending{"frames 1\nexpect Nope.field == 1\n", 1.0 / 60.0, kExitBadScript,
                "line 2: unknown class Nope\n"},
