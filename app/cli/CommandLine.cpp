@@ -95,8 +95,13 @@ std::string RunFooter() {
   text += "Conditions of expect and until:\n";
   for (const ConditionTable::Form& form : conditions.Forms()) text += "  " + form.usage + "\n";
   text +=
-      "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a malformed line or an unknown\n"
-      "name, 3 a content error, 4 the profile cannot be opened or saved.";
+      "Time: each frame lasts --dt seconds on every clock. wait and until count them (in whole frames),\n"
+      "the game clock takes them times the time scale, and sounds and the simulated ad networks run on\n"
+      "them.\n";
+  text +=
+      "Exit status: 0 the script ran to its end, 1 an expectation failed or what a line names was not there\n"
+      "when it ran, 2 a malformed line or an unknown name (found before anything runs), 3 a content error,\n"
+      "4 the profile cannot be opened or saved.";
   return text;
 }
 
@@ -161,7 +166,8 @@ int CommandLine::Run(int argc, const char* const* argv) {
   std::string scriptFile;
   double frameSeconds = 1.0 / 60.0;
   run->add_option("--script", scriptFile, "Script to run (- for standard input)")->required();
-  run->add_option("--dt", frameSeconds, "Real seconds each frame takes (default 1/60)");
+  run->add_option("--dt", frameSeconds,
+                  "Seconds each frame lasts, above 0 and at most 1 (default 1/60); see Time below");
   run->footer(RunFooter());
   AddGameOptions(*run, runFlags);
 
@@ -182,8 +188,9 @@ int CommandLine::Run(int argc, const char* const* argv) {
 
   try {
     cli.parse(argc, argv);
-    if (*run && !(std::isfinite(frameSeconds) && frameSeconds > 0.0)) {
-      throw CLI::ValidationError("--dt", "the frame time must be a positive number of seconds");
+    if (*run && !(std::isfinite(frameSeconds) && frameSeconds > 0.0 &&
+                  frameSeconds <= ScriptRunner::kLongestFrameSeconds)) {
+      throw CLI::ValidationError("--dt", "the frame time must be above 0 and at most 1 second");
     }
     if (quitAfterOption->count() > 0 && !(std::isfinite(quitAfter) && quitAfter >= 0.0)) {
       throw CLI::ValidationError("--quit-after", "the time must be a number of seconds, 0 or more");

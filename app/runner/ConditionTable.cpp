@@ -25,7 +25,11 @@ std::string ConditionTable::Spell(const Words& words, std::size_t first, std::si
   std::string out;
   for (std::size_t i = first; i < last && i < words.size(); ++i) {
     if (!out.empty()) out += ' ';
-    out += words[i].quoted ? ScriptText::Quote(words[i].text) : words[i].text;
+    // A script's word is quoted at most so long in messages, whatever its length.
+    const std::string_view text = words[i].text;
+    const std::size_t end = ScriptText::MentionEnd(text);
+    out += words[i].quoted ? ScriptText::Quote(text.substr(0, end)) : std::string(text.substr(0, end));
+    if (end < text.size()) out += "...";
   }
   return out;
 }

@@ -93,11 +93,11 @@ Expectation Expectation::Parse(const ReadingKind& kind, Op op, const ScriptLine:
     case Reading::Shape::Number: {
       if (kind.whole) {
         const std::optional<std::int32_t> number = ScriptText::ParseInt(value.text);
-        if (!number) throw Malformed("expected a whole number, got " + ScriptText::Word(value.text));
+        if (!number) throw Malformed("expected a whole number, got " + ScriptText::Mention(value.text));
         e.want_ = Reading::Int(*number);
       } else {
         const std::optional<float> number = ScriptText::ParseFloat(value.text);
-        if (!number) throw Malformed("expected a number, got " + ScriptText::Word(value.text));
+        if (!number) throw Malformed("expected a number, got " + ScriptText::Mention(value.text));
         e.want_ = Reading::Float(*number);
       }
       return e;
@@ -105,7 +105,7 @@ Expectation Expectation::Parse(const ReadingKind& kind, Op op, const ScriptLine:
     case Reading::Shape::Word:
       if (std::find(kind.words.begin(), kind.words.end(), value.text) == kind.words.end()) {
         throw Malformed("expected " + Join(kind.words) + (kind.nullable ? " or null" : "") + ", got " +
-                        ScriptText::Word(value.text));
+                        ScriptText::Mention(value.text));
       }
       e.want_ = Reading::OfWord(value.text);
       break;

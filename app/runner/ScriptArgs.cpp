@@ -15,18 +15,18 @@ void ScriptArgs::Fail(const std::string& message) const {
 
 void ScriptArgs::RequireCount(std::size_t least, std::size_t most) const {
   if (Count() < least) Fail(line_.words[0].text + " needs more arguments");
-  if (Count() > most) Fail("unexpected " + ScriptText::Word(Text(most)));
+  if (Count() > most) Fail("unexpected " + ScriptText::Mention(Text(most)));
 }
 
 std::int32_t ScriptArgs::Int(std::size_t i) const {
   const std::optional<std::int32_t> value = ScriptText::ParseInt(Text(i));
-  if (!value) Fail("expected a whole number, got " + ScriptText::Word(Text(i)));
+  if (!value) Fail("expected a whole number, got " + ScriptText::Mention(Text(i)));
   return *value;
 }
 
 float ScriptArgs::Float(std::size_t i) const {
   const std::optional<float> value = ScriptText::ParseFloat(Text(i));
-  if (!value) Fail("expected a number, got " + ScriptText::Word(Text(i)));
+  if (!value) Fail("expected a number, got " + ScriptText::Mention(Text(i)));
   return *value;
 }
 
@@ -35,7 +35,7 @@ std::string ScriptArgs::Choice(std::size_t i, const std::vector<std::string>& ch
   if (word.quoted || std::find(choices.begin(), choices.end(), word.text) == choices.end()) {
     std::string list;
     for (const std::string& c : choices) list += (list.empty() ? "" : ", ") + c;
-    Fail("expected one of " + list + ", got " + ScriptText::Word(word.text));
+    Fail("expected one of " + list + ", got " + ScriptText::Mention(word.text));
   }
   return word.text;
 }

@@ -14,7 +14,7 @@ class ScriptError : public std::runtime_error {
   enum class Kind {
     Failed,     // an expectation did not hold: exit 1
     Malformed,  // the line cannot mean anything (syntax, unknown class, field or operation): exit 2
-    Missing,    // an object or component that is not there now; `until` may see it appear: exit 2
+    Missing,    // an object or component that is not there now; `until` may see it appear: exit 1
     Content,    // the content failed to build a scene: exit 3
   };
 
@@ -31,11 +31,11 @@ class ScriptError : public std::runtime_error {
   ExitCode Exit() const {
     switch (kind_) {
       case Kind::Failed:
+      case Kind::Missing:  // the script can be right and the game not where it expects
         return kExitFailed;
       case Kind::Content:
         return kExitContent;
       case Kind::Malformed:
-      case Kind::Missing:
         break;
     }
     return kExitBadScript;

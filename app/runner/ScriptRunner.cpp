@@ -1,11 +1,14 @@
 #include "app/runner/ScriptRunner.h"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <ostream>
 
 #include "app/runner/Script.h"
 #include "app/runner/ScriptArgs.h"
 #include "app/runner/ScriptError.h"
+#include "app/runner/ScriptText.h"
 #include "app/runner/StandardCommands.h"
 #include "app/runner/StandardConditions.h"
 #include "engine/Engine.h"
@@ -26,6 +29,15 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, const engine::ClassRegistry& 
       out_(out),
       options_(std::move(options)),
       launched_(engine.Scenes().Active().BuildIndex() >= 0) {
+  // The engine cuts long frames short on the game clock, for stalls; a headless frame of a chosen
+  // length is none, and cut short it would leave the game behind what `wait` and the ad networks count.
+  engine::Time& time = engine_.GetTime();
+  if (options_.frameSeconds > time.MaximumDeltaTime()) {
+    float longest = static_cast<float>(options_.frameSeconds);
+    if (longest < options_.frameSeconds)
+      longest = std::nextafter(longest, std::numeric_limits<float>::infinity());
+    time.SetMaximumDeltaTime(longest);
+  }
   AddStandardCommands(commands_);
   AddStandardConditions(conditions_);
   logLines_ = engine_.GetLog().Lines();
@@ -53,7 +65,7 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
         std::string names;
         for (const auto& [known, unused] : commands_.All()) names += (names.empty() ? "" : ", ") + known;
         throw ScriptError(ScriptError::Kind::Malformed,
-                          "unknown command '" + name + "'; commands are: " + names);
+                          "unknown command " + ScriptText::Mention(name) + "; commands are: " + names);
       }
       prepared.push_back(
           {line.number, command->runsFrames, command->prepare(*this, ScriptArgs(line, command->usage))});

@@ -4,7 +4,8 @@
 // Every line is prepared before anything runs, so a malformed script changes nothing (not even
 // the profile). Lines before the first command that runs frames act before the launch; the
 // launch opens the start-up scene as the program's own start would. Frames advance by a fixed
-// frame time, so a run is reproducible.
+// frame time, so a run is reproducible; a frame is never a stall, so the game clock takes the whole
+// of it however long it is.
 
 #include <cstddef>
 #include <functional>
@@ -29,8 +30,14 @@ class Script;
 /// unless a scene of the build order is open already.
 class ScriptRunner {
  public:
+  /// The longest frame a run takes: beyond it the fixed steps that one frame owes near the engine's
+  /// cap on them, and no phone shows such frames anyway.
+  static constexpr double kLongestFrameSeconds = 1.0;
+
   struct Options {
-    double frameSeconds = 1.0 / 60.0;  // real seconds each frame takes
+    /// Seconds each frame lasts, above 0 and at most kLongestFrameSeconds. Every clock counts
+    /// them: wait and until, the game clock (times the time scale), sounds and the ad networks.
+    double frameSeconds = 1.0 / 60.0;
     /// The analytics events sent so far; without it no event counts as sent.
     std::function<std::vector<kit::AnalyticsEvent>()> analytics;
   };
@@ -55,6 +62,8 @@ class ScriptRunner {
   engine::Engine& GetEngine() { return engine_; }
   const engine::ClassRegistry& Classes() const { return classes_; }
   std::ostream& Out() { return out_; }
+  /// The seconds each frame lasts (Options::frameSeconds).
+  double FrameSeconds() const { return options_.frameSeconds; }
 
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();

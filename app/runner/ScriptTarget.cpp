@@ -1,6 +1,7 @@
 #include "app/runner/ScriptTarget.h"
 
 #include "app/runner/ScriptError.h"
+#include "app/runner/ScriptText.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Component.h"
@@ -20,14 +21,15 @@ ScriptTarget ScriptTarget::Parse(std::string_view word, const engine::ClassRegis
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size() ||
       (colon != std::string_view::npos && path.empty())) {
     throw ScriptError(ScriptError::Kind::Malformed,
-                      "expected Class.member or PATH:Class.member, got '" + std::string(word) + "'");
+                      "expected Class.member or PATH:Class.member, got " + ScriptText::Mention(word));
   }
   const std::string_view className = rest.substr(0, dot);
   const engine::ClassInfo* cls = classes.Find(className);
   if (cls == nullptr)
-    throw ScriptError(ScriptError::Kind::Malformed, "unknown class " + std::string(className));
+    throw ScriptError(ScriptError::Kind::Malformed, "unknown class " + ScriptText::Mention(className));
   if (!cls->IsA(engine::Component::StaticClass())) {
-    throw ScriptError(ScriptError::Kind::Malformed, std::string(className) + " is not a component class");
+    throw ScriptError(ScriptError::Kind::Malformed,
+                      ScriptText::Mention(className) + " is not a component class");
   }
   ScriptTarget target;
   target.path_ = std::string(path);
@@ -39,14 +41,16 @@ ScriptTarget ScriptTarget::Parse(std::string_view word, const engine::ClassRegis
 const engine::FieldInfo& ScriptTarget::Field() const {
   const engine::FieldInfo* field = class_->FindField(member_);
   if (field == nullptr)
-    throw ScriptError(ScriptError::Kind::Malformed, class_->Name() + " has no field " + member_);
+    throw ScriptError(ScriptError::Kind::Malformed,
+                      class_->Name() + " has no field " + ScriptText::Mention(member_));
   return *field;
 }
 
 const engine::OperationInfo& ScriptTarget::Operation() const {
   const engine::OperationInfo* op = class_->FindOperation(member_);
   if (op == nullptr)
-    throw ScriptError(ScriptError::Kind::Malformed, class_->Name() + " has no operation " + member_);
+    throw ScriptError(ScriptError::Kind::Malformed,
+                      class_->Name() + " has no operation " + ScriptText::Mention(member_));
   return *op;
 }
 
@@ -67,7 +71,8 @@ engine::SceneObject* ScriptTarget::FindObject(engine::Engine& engine, std::strin
 
 engine::SceneObject& ScriptTarget::RequireObject(engine::Engine& engine, std::string_view path) {
   engine::SceneObject* object = FindObject(engine, path);
-  if (object == nullptr) throw ScriptError(ScriptError::Kind::Missing, "no object at " + std::string(path));
+  if (object == nullptr)
+    throw ScriptError(ScriptError::Kind::Missing, "no object at " + ScriptText::Mention(path));
   return *object;
 }
 
@@ -75,7 +80,8 @@ engine::Component& ScriptTarget::RequireComponent(engine::Engine& engine, std::s
                                                   const engine::ClassInfo& cls) {
   engine::Component* component = RequireObject(engine, path).GetComponent(cls);
   if (component == nullptr) {
-    throw ScriptError(ScriptError::Kind::Missing, std::string(path) + " has no " + cls.Name() + " component");
+    throw ScriptError(ScriptError::Kind::Missing,
+                      ScriptText::Mention(path) + " has no " + cls.Name() + " component");
   }
   return *component;
 }

@@ -61,4 +61,19 @@ std::string ScriptText::Word(std::string_view text) {
   return plain ? std::string(text) : Quote(text);
 }
 
+std::size_t ScriptText::MentionEnd(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Continuation bytes (10xxxxxx) belong to the character before them.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == kMentionLength) return i;
+  }
+  return text.size();
+}
+
+std::string ScriptText::Mention(std::string_view text) {
+  const std::size_t end = MentionEnd(text);
+  return end == text.size() ? Word(text) : Word(text.substr(0, end)) + "...";
+}
+
 }  // namespace app

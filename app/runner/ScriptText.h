@@ -1,6 +1,7 @@
 #pragma once
 // How the runner reads numbers from script words and writes values back as text.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,14 @@ class ScriptText {
   static std::string Quote(std::string_view text);
   /// `text` as one script word: as is when that reads back the same, else quoted.
   static std::string Word(std::string_view text);
+
+  /// Error lines quote at most this many characters of a script's word.
+  static constexpr std::size_t kMentionLength = 80;
+  /// A script's word as an error line names it: as Word() writes it, cut after kMentionLength
+  /// characters (UTF-8 sequences kept whole) with "..." after the cut.
+  static std::string Mention(std::string_view text);
+  /// The bytes of `text` that Mention() keeps: all of it, or its first kMentionLength characters.
+  static std::size_t MentionEnd(std::string_view text);
 };
 
 }  // namespace app

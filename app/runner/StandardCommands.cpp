@@ -1,5 +1,6 @@
 #include "app/runner/StandardCommands.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/Engine.h"
+#include "engine/device/InputAxes.h"
 #include "engine/device/Key.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -66,10 +68,23 @@ Condition ParseConditionArgs(ScriptRunner& runner, const ScriptArgs& args, std::
 
 // --- Frames
 
+// A line that runs frames must be able to end within this much game time.
+constexpr double kLongestWaitSeconds = 24.0 * 60.0 * 60.0;
+
+// Fails when `seconds` of frames could not end within a day of game time.
+void RequireWithinADay(const ScriptArgs& args, double seconds, const std::string& what) {
+  if (seconds > kLongestWaitSeconds) {
+    args.Fail(what + " would take " + ScriptText::FormatFloat(static_cast<float>(seconds)) +
+              " s of game time; a line waits at most a day (" +
+              std::to_string(static_cast<int>(kLongestWaitSeconds)) + " s)");
+  }
+}
+
 Action PrepareFrames(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(1, 1);
   const std::int32_t count = args.Int(0);
   if (count < 0) args.Fail("the number of frames cannot be negative");
+  RequireWithinADay(args, count * runner.FrameSeconds(), std::to_string(count) + " frames");
   return [&runner, count] {
     for (std::int32_t i = 0; i < count && runner.Frame(); ++i) {
     }
@@ -80,6 +95,7 @@ Action PrepareWait(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(1, 1);
   const float seconds = args.Float(0);
   if (seconds < 0.0f) args.Fail("the time cannot be negative");
+  RequireWithinADay(args, seconds, "the wait");
   return [&runner, seconds] { runner.RunUntil([] { return false; }, seconds); };
 }
 
@@ -90,8 +106,9 @@ Action PrepareUntil(ScriptRunner& runner, const ScriptArgs& args) {
   if (rest + 1 == args.Count()) {
     seconds = args.Float(rest);
     if (seconds <= 0.0) args.Fail("the time limit must be positive");
+    RequireWithinADay(args, seconds, "the time limit");
   } else if (rest < args.Count()) {
-    args.Fail("unexpected " + ScriptText::Word(args.Text(rest)));
+    args.Fail("unexpected " + ScriptText::Mention(args.Text(rest)));
   }
   return [&runner, condition = std::move(condition), seconds] {
     Condition::Result last;
@@ -111,12 +128,11 @@ Action PrepareUntil(ScriptRunner& runner, const ScriptArgs& args) {
         },
         seconds);
     if (held) return;
-    if (missing) throw *missing;
     // After the game quits no frame runs, so a wait can only fail; say why.
     const std::string quit = runner.GetEngine().QuitRequested() ? " (the game has quit)" : "";
     throw ScriptError(Kind::Failed, "expected " + condition.text + " within " +
                                         ScriptText::FormatFloat(static_cast<float>(seconds)) + " s, got " +
-                                        last.got + quit);
+                                        (missing ? missing->what() : last.got) + quit);
   };
 }
 
@@ -124,7 +140,7 @@ Action PrepareLoad(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(1, 1);
   const std::string name = args.Text(0);
   if (runner.GetEngine().Scenes().IndexOf(name) < 0)
-    throw ScriptError(Kind::Malformed, "unknown scene " + name);
+    throw ScriptError(Kind::Malformed, "unknown scene " + ScriptText::Mention(name));
   return [&runner, name] {
     engine::Engine& engine = runner.GetEngine();
     engine::SceneManager& scenes = engine.Scenes();
@@ -194,7 +210,7 @@ Action PrepareType(ScriptRunner& runner, const ScriptArgs& args) {
 Action PrepareKey(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(1, 1);
   const std::optional<engine::Key> key = engine::KeyFromName(args.Text(0));
-  if (!key) args.Fail("unknown key " + ScriptText::Word(args.Text(0)));
+  if (!key) args.Fail("unknown key " + ScriptText::Mention(args.Text(0)));
   return [&runner, key = *key] { runner.GetEngine().GetDevice().PressKey(key); };
 }
 
@@ -202,6 +218,12 @@ Action PrepareAxis(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(2, 2);
   const float value = args.Float(1);
   if (value < -1.0f || value > 1.0f) args.Fail("axes run from -1 to 1");
+  const auto& names = engine::InputAxes::kNames;
+  if (std::find(names.begin(), names.end(), args.Text(0)) == names.end()) {
+    std::string known;
+    for (const std::string_view name : names) known += (known.empty() ? "" : ", ") + ScriptText::Word(name);
+    args.Fail("unknown axis " + ScriptText::Mention(args.Text(0)) + "; axes are " + known);
+  }
   return [&runner, name = args.Text(0), value] { runner.GetEngine().Axes().Set(name, value); };
 }
 
@@ -270,9 +292,15 @@ Action PreparePref(ScriptRunner& runner, const ScriptArgs& args) {
 Action PrepareExpect(ScriptRunner& runner, const ScriptArgs& args) {
   std::size_t rest = 0;
   Condition condition = ParseConditionArgs(runner, args, rest);
-  if (rest < args.Count()) args.Fail("unexpected " + ScriptText::Word(args.Text(rest)));
+  if (rest < args.Count()) args.Fail("unexpected " + ScriptText::Mention(args.Text(rest)));
   return [condition = std::move(condition)] {
-    const Condition::Result result = condition.check();
+    Condition::Result result;
+    try {
+      result = condition.check();
+    } catch (const ScriptError& e) {
+      if (e.GetKind() != Kind::Missing) throw;
+      result.got = e.what();
+    }
     if (!result.holds) throw ScriptError(Kind::Failed, "expected " + condition.text + ", got " + result.got);
   };
 }

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Expectation.h"
@@ -17,6 +22,7 @@
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
+#include "engine/device/HeadlessDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -50,7 +56,7 @@ void Need(const Words& words, std::size_t at, std::size_t count, const std::stri
 Expectation::Op EqualityOp(const Words& words, std::size_t i, const std::string& usage) {
   const std::optional<Expectation::Op> op = Expectation::ParseOp(words[i].text);
   if (!op || words[i].quoted || (*op != Expectation::Op::Eq && *op != Expectation::Op::Ne)) {
-    throw ScriptError(Kind::Malformed, "expected == or !=, got " + ScriptText::Word(words[i].text) +
+    throw ScriptError(Kind::Malformed, "expected == or !=, got " + ScriptText::Mention(words[i].text) +
                                            " (usage: " + usage + ")");
   }
   return *op;
@@ -60,7 +66,7 @@ Expectation::Op AnyOp(const Words& words, std::size_t i, const std::string& usag
   const std::optional<Expectation::Op> op = Expectation::ParseOp(words[i].text);
   if (!op || words[i].quoted) {
     throw ScriptError(Kind::Malformed, "expected ==, !=, <, <=, > or >=, got " +
-                                           ScriptText::Word(words[i].text) + " (usage: " + usage + ")");
+                                           ScriptText::Mention(words[i].text) + " (usage: " + usage + ")");
   }
   return *op;
 }
@@ -133,89 +139,143 @@ void AddPrefForm(ConditionTable& table) {
        }});
 }
 
-void AddTimeScaleForm(ConditionTable& table) {
-  const std::string usage = "timescale == VALUE (or !=, <, <=, >, >=)";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "timescale"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+// `KEYWORD OP VALUE` on a number the game holds now; `whole` numbers compare exactly.
+void AddNumberForm(ConditionTable& table, const std::string& keyword, const std::string& note, bool whole,
+                   std::function<Reading(ScriptRunner& runner)> read) {
+  const std::string usage = keyword + " == VALUE (or !=, <, <=, >, >=" + note + ")";
+  table.Add({usage, [keyword](const Words& w, std::size_t at) { return IsKeyword(w, at, keyword); },
+             [usage, whole, read](ScriptRunner& runner, const Words& w, std::size_t& at) {
                Need(w, at, 3, usage);
-               const Expectation want = Expectation::Parse({Reading::Shape::Number, false, {}, false},
+               const Expectation want = Expectation::Parse({Reading::Shape::Number, whole, {}, false},
                                                            AnyOp(w, at + 1, usage), w[at + 2]);
                at += 3;
-               return Condition{{}, [&runner, want] {
-                                  const Reading scale =
-                                      Reading::Float(runner.GetEngine().GetTime().TimeScale());
-                                  return Condition::Result{want.Holds(scale), Spell(scale)};
+               return Condition{{}, [&runner, want, read] {
+                                  const Reading got = read(runner);
+                                  return Condition::Result{want.Holds(got), Spell(got)};
                                 }};
              }});
 }
 
-void AddLogForm(ConditionTable& table) {
-  const std::string usage = "log contains TEXT";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "log"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 3, usage);
-               if (w[at + 1].quoted || w[at + 1].text != "contains") {
-                 throw ScriptError(Kind::Malformed, "expected contains, got " +
-                                                        ScriptText::Word(w[at + 1].text) +
-                                                        " (usage: " + usage + ")");
-               }
-               const std::string text = w[at + 2].text;
-               at += 3;
-               return Condition{
-                   {}, [&runner, text] {
-                     const std::vector<std::string>& lines = runner.LogLines();
-                     const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-                       return line.find(text) != std::string::npos;
-                     });
-                     return Condition::Result{found, std::to_string(lines.size()) + " log lines without it"};
-                   }};
-             }});
+void AddTimeScaleForm(ConditionTable& table) {
+  AddNumberForm(table, "timescale", "", false, [](ScriptRunner& runner) {
+    return Reading::Float(runner.GetEngine().GetTime().TimeScale());
+  });
 }
 
-// Components of a class (subclasses included) on the objects of the running scenes, active or not.
-void AddCountForm(ConditionTable& table) {
-  const std::string usage = "count CLASS == N (or !=, <, <=, >, >=)";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "count"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 4, usage);
-               const engine::ClassInfo* cls = runner.Classes().Find(w[at + 1].text);
-               if (cls == nullptr) {
-                 throw ScriptError(Kind::Malformed, "unknown class " + ScriptText::Word(w[at + 1].text));
-               }
-               const Expectation want = Expectation::Parse({Reading::Shape::Number, false, {}, false},
-                                                           AnyOp(w, at + 2, usage), w[at + 3]);
-               at += 4;
-               return Condition{{}, [&runner, cls, want] {
-                                  std::int32_t count = 0;
-                                  runner.GetEngine().ForEachObject([&](engine::SceneObject& object) {
-                                    for (const auto& component : object.Components()) {
-                                      if (component->GetClass().IsA(*cls)) ++count;
-                                    }
-                                  });
-                                  const Reading counted = Reading::Int(count);
-                                  return Condition::Result{want.Holds(counted), Spell(counted)};
-                                }};
-             }});
+// --- Things the run counts: log lines, plays, analytics events
+
+// How many of something the run has seen so far, and what, for messages.
+struct Tally {
+  std::int32_t count = 0;
+  std::string seen;  // "played theme, click"; empty when the count says it all
+};
+using Counter = std::function<Tally()>;
+
+// Something a condition counts since the launch. Its plain form holds once there is one; its
+// `count` form compares how many there are.
+struct Countable {
+  std::string keyword;  // the first word of the plain form
+  std::string usage;    // "played CLIP"
+  std::string note;     // said after the plain form's usage only: " (line: the whole line)"
+  // Reads the words from the keyword at `at` on and moves `at` past them; throws ScriptError.
+  std::function<Counter(ScriptRunner& runner, const Words& words, std::size_t& at)> parse;
+};
+
+std::int32_t CountOf(std::size_t n) {
+  return static_cast<std::int32_t>(std::min<std::size_t>(n, std::numeric_limits<std::int32_t>::max()));
 }
 
-void AddPlayedForm(ConditionTable& table) {
+// `items` joined by `separator`, the first few only: a long run's record would drown the message.
+std::string ListSome(const std::vector<std::string>& items, const std::string& separator) {
+  constexpr std::size_t kListed = 10;
+  std::string out;
+  for (std::size_t i = 0; i < items.size() && i < kListed; ++i) out += (i == 0 ? "" : separator) + items[i];
+  if (items.size() > kListed) out += separator + "and " + std::to_string(items.size() - kListed) + " more";
+  return out;
+}
+
+// A count compares with a whole number; `count X == 1.5` is a mistake, not a condition.
+Expectation CountExpectation(const Words& w, std::size_t at, const std::string& usage) {
+  Need(w, at, 2, usage);
+  return Expectation::Parse({Reading::Shape::Number, true, {}, false}, AnyOp(w, at, usage), w[at + 1]);
+}
+
+Condition::Result CompareCount(const Expectation& want, const Tally& tally) {
+  const Reading counted = Reading::Int(tally.count);
+  return {want.Holds(counted), Spell(counted) + (tally.seen.empty() ? "" : " (" + tally.seen + ")")};
+}
+
+// The plain forms first, then the `count` forms, in the order of `countables`.
+void AddCountables(ConditionTable& table, const std::vector<Countable>& countables) {
+  for (const Countable& c : countables) {
+    table.Add({c.usage + c.note,
+               [keyword = c.keyword](const Words& w, std::size_t at) { return IsKeyword(w, at, keyword); },
+               [parse = c.parse](ScriptRunner& runner, const Words& w, std::size_t& at) {
+                 Counter counter = parse(runner, w, at);
+                 return Condition{{}, [counter = std::move(counter)] {
+                                    const Tally tally = counter();
+                                    return Condition::Result{tally.count > 0, tally.seen};
+                                  }};
+               }});
+  }
+  for (const Countable& c : countables) {
+    const std::string usage = "count " + c.usage + " == N (or !=, <, <=, >, >=)";
+    table.Add({usage,
+               [keyword = c.keyword](const Words& w, std::size_t at) {
+                 return IsKeyword(w, at, "count") && at + 1 < w.size() && IsKeyword(w, at + 1, keyword);
+               },
+               [parse = c.parse, usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+                 ++at;
+                 Counter counter = parse(runner, w, at);
+                 const Expectation want = CountExpectation(w, at, usage);
+                 at += 2;
+                 return Condition{
+                     {}, [counter = std::move(counter), want] { return CompareCount(want, counter()); }};
+               }});
+  }
+}
+
+Countable LogLines() {
+  const std::string usage = "log contains|line TEXT";
+  return {"log", usage, " (line: the whole line)",
+          [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 3, usage);
+            if (w[at + 1].quoted || (w[at + 1].text != "contains" && w[at + 1].text != "line")) {
+              throw ScriptError(Kind::Malformed, "expected contains or line, got " +
+                                                     ScriptText::Mention(w[at + 1].text) +
+                                                     " (usage: " + usage + ")");
+            }
+            const bool whole = w[at + 1].text == "line";
+            const std::string text = w[at + 2].text;
+            at += 3;
+            return [&runner, text, whole] {
+              const std::vector<std::string>& lines = runner.LogLines();
+              std::vector<std::string> matching;
+              for (const std::string& line : lines) {
+                if (whole ? line == text : line.find(text) != std::string::npos)
+                  matching.push_back(ScriptText::Quote(line));
+              }
+              if (matching.empty()) return Tally{0, std::to_string(lines.size()) + " log lines without it"};
+              return Tally{CountOf(matching.size()), ListSome(matching, "; ")};
+            };
+          }};
+}
+
+Countable Plays() {
   const std::string usage = "played CLIP";
-  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "played"); },
-             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-               Need(w, at, 2, usage);
-               const std::string clip = w[at + 1].text;
-               at += 2;
-               return Condition{{}, [&runner, clip] {
-                                  const engine::Audio& audio = runner.GetEngine().GetAudio();
-                                  std::string played;
-                                  for (const engine::AudioPlay& play : audio.Plays()) {
-                                    played += (played.empty() ? "" : ", ") + ScriptText::Word(play.clip);
-                                  }
-                                  return Condition::Result{audio.WasPlayed(clip), played.empty()
-                                                                                      ? "nothing played"
-                                                                                      : "played " + played};
-                                }};
-             }});
+  return {"played", usage, {}, [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 2, usage);
+            const std::string clip = w[at + 1].text;
+            at += 2;
+            return [&runner, clip] {
+              const engine::Audio& audio = runner.GetEngine().GetAudio();
+              std::vector<std::string> played;
+              for (const engine::AudioPlay& play : audio.Plays())
+                played.push_back(ScriptText::Word(play.clip));
+              return Tally{CountOf(audio.PlayCount(clip)),
+                           played.empty() ? "nothing played" : "played " + ListSome(played, ", ")};
+            };
+          }};
 }
 
 std::string ShowEvent(const kit::AnalyticsEvent& event) {
@@ -224,40 +284,181 @@ std::string ShowEvent(const kit::AnalyticsEvent& event) {
   return out;
 }
 
-void AddAnalyticsForm(ConditionTable& table) {
+Countable AnalyticsEvents() {
   const std::string usage = "analytics NAME [PARAM=VALUE ...]";
-  table.Add(
-      {usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "analytics"); },
-       [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
-         Need(w, at, 2, usage);
-         const std::string name = w[at + 1].text;
-         at += 2;
-         std::map<std::string, std::string> params;
-         // Parameters are the words NAME=VALUE with a name of letters, digits and '_'; any other
-         // word ends the condition (`until` takes a time limit after it).
-         for (; at < w.size(); ++at) {
-           const std::string& word = w[at].text;
-           const std::size_t equals = word.find('=');
-           const auto nameChar = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
-           if (equals == std::string::npos || equals == 0 ||
-               !std::all_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(equals), nameChar)) {
-             break;
-           }
-           params[word.substr(0, equals)] = word.substr(equals + 1);
-         }
-         return Condition{{}, [&runner, name, params] {
-                            std::string seen;
-                            for (const kit::AnalyticsEvent& event : runner.AnalyticsEvents()) {
-                              const bool all = std::all_of(params.begin(), params.end(), [&](const auto& p) {
-                                const auto it = event.params.find(p.first);
-                                return it != event.params.end() && it->second == p.second;
-                              });
-                              if (event.name == name && all) return Condition::Result{true, ShowEvent(event)};
-                              if (event.name == name) seen += (seen.empty() ? "" : "; ") + ShowEvent(event);
-                            }
-                            return Condition::Result{false, seen.empty() ? "no " + name + " event" : seen};
-                          }};
-       }});
+  return {"analytics", usage, {}, [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 2, usage);
+            const std::string name = w[at + 1].text;
+            at += 2;
+            std::map<std::string, std::string> params;
+            // Parameters are the words NAME=VALUE with a name of letters, digits and '_'; any other
+            // word ends them (`until` takes a time limit after them, `count` an operator).
+            for (; at < w.size(); ++at) {
+              const std::string& word = w[at].text;
+              const std::size_t equals = word.find('=');
+              const auto nameChar = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
+              if (equals == std::string::npos || equals == 0 ||
+                  !std::all_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(equals), nameChar)) {
+                break;
+              }
+              params[word.substr(0, equals)] = word.substr(equals + 1);
+            }
+            return [&runner, name, params] {
+              std::vector<std::string> matching;
+              std::vector<std::string> others;  // of that name, with other parameters
+              for (const kit::AnalyticsEvent& event : runner.AnalyticsEvents()) {
+                if (event.name != name) continue;
+                const bool all = std::all_of(params.begin(), params.end(), [&](const auto& p) {
+                  const auto it = event.params.find(p.first);
+                  return it != event.params.end() && it->second == p.second;
+                });
+                (all ? matching : others).push_back(ShowEvent(event));
+              }
+              if (!matching.empty()) return Tally{CountOf(matching.size()), ListSome(matching, "; ")};
+              return Tally{0, others.empty() ? "no " + name + " event" : ListSome(others, "; ")};
+            };
+          }};
+}
+
+// --- What the game asked of the device
+
+// The requests the headless device wrote down; checked before the run, since another device keeps none.
+const engine::HeadlessDevice& RecordingDevice(ScriptRunner& runner) {
+  const auto* device = dynamic_cast<const engine::HeadlessDevice*>(&runner.GetEngine().GetDevice());
+  if (device == nullptr) throw ScriptError(Kind::Malformed, "this device keeps no record of its requests");
+  return *device;
+}
+
+std::vector<std::string> RequestArguments(const engine::HeadlessDevice& device, std::string_view what) {
+  std::vector<std::string> arguments;
+  for (const engine::HeadlessDevice::Request& request : device.Requests()) {
+    if (request.what == what) arguments.push_back(request.argument);
+  }
+  return arguments;
+}
+
+Countable OpenedAddresses() {
+  const std::string usage = "opened ADDRESS";
+  return {"opened", usage, " (the whole address)",
+          [usage](ScriptRunner& runner, const Words& w, std::size_t& at) -> Counter {
+            Need(w, at, 2, usage);
+            const engine::HeadlessDevice& device = RecordingDevice(runner);
+            const std::string address = w[at + 1].text;
+            at += 2;
+            return [&device, address] {
+              std::vector<std::string> opened = RequestArguments(device, "open-url");
+              const auto count = std::count(opened.begin(), opened.end(), address);
+              for (std::string& each : opened) each = ScriptText::Word(each);
+              return Tally{CountOf(static_cast<std::size_t>(count)),
+                           opened.empty() ? "no address opened" : "opened " + ListSome(opened, ", ")};
+            };
+          }};
+}
+
+Countable Vibrations() {
+  return {"vibrated", "vibrated", {}, [](ScriptRunner& runner, const Words&, std::size_t& at) -> Counter {
+            const engine::HeadlessDevice& device = RecordingDevice(runner);
+            ++at;
+            return [&device] {
+              const std::int32_t count = CountOf(RequestArguments(device, "vibrate").size());
+              const std::string seen = count == 0   ? "no vibration"
+                                       : count == 1 ? "one vibration"
+                                                    : std::to_string(count) + " vibrations";
+              return Tally{count, seen};
+            };
+          }};
+}
+
+std::string ShowSleepTimeout(int seconds) {
+  if (seconds == engine::Device::kNeverSleep) return "never";
+  if (seconds == engine::Device::kSystemSetting) return "system";
+  return std::to_string(seconds);
+}
+
+void AddDeviceForms(ConditionTable& table) {
+  AddNumberForm(
+      table, "quality", "; levels 0 to " + std::to_string(engine::Device::QualityLevelCount() - 1), true,
+      [](ScriptRunner& runner) { return Reading::Int(runner.GetEngine().GetDevice().QualityLevel()); });
+  AddNumberForm(table, "framerate", "; -1: as fast as the platform allows", true, [](ScriptRunner& runner) {
+    return Reading::Int(runner.GetEngine().GetTime().TargetFrameRate());
+  });
+
+  const std::string sleepUsage = "sleeptimeout == SECONDS|never|system (or !=)";
+  table.Add({sleepUsage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "sleeptimeout"); },
+             [sleepUsage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               Need(w, at, 3, sleepUsage);
+               const Expectation::Op op = EqualityOp(w, at + 1, sleepUsage);
+               const ScriptLine::Word& value = w[at + 2];
+               std::optional<std::int32_t> want;
+               if (!value.quoted && value.text == "never") {
+                 want = engine::Device::kNeverSleep;
+               } else if (!value.quoted && value.text == "system") {
+                 want = engine::Device::kSystemSetting;
+               } else if (const std::optional<std::int32_t> seconds = ScriptText::ParseInt(value.text);
+                          seconds && *seconds > 0) {
+                 want = seconds;
+               }
+               if (!want) {
+                 throw ScriptError(Kind::Malformed, "expected never, system or a number of seconds, got " +
+                                                        ScriptText::Mention(value.text) +
+                                                        " (usage: " + sleepUsage + ")");
+               }
+               at += 3;
+               return Condition{{}, [&runner, op, seconds = *want] {
+                                  const int got = runner.GetEngine().GetDevice().SleepTimeout();
+                                  return Condition::Result{(got == seconds) == (op == Expectation::Op::Eq),
+                                                           ShowSleepTimeout(got)};
+                                }};
+             }});
+
+  table.Add({"quit", [](const Words& w, std::size_t at) { return IsKeyword(w, at, "quit"); },
+             [](ScriptRunner& runner, const Words&, std::size_t& at) {
+               ++at;
+               return Condition{{}, [&runner] {
+                                  const bool quit = runner.GetEngine().GetDevice().QuitRequested();
+                                  return Condition::Result{quit, quit ? "the game asked to quit"
+                                                                      : "the game has not asked to quit"};
+                                }};
+             }});
+}
+
+// Components of a class (subclasses included) on the objects of the running scenes, active or not.
+// It takes `count` and any word, so it comes after the countables.
+void AddComponentCountForm(ConditionTable& table) {
+  const std::string usage = "count CLASS == N (or !=, <, <=, >, >=)";
+  table.Add({usage, [](const Words& w, std::size_t at) { return IsKeyword(w, at, "count"); },
+             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               Need(w, at, 4, usage);
+               const engine::ClassInfo* cls = runner.Classes().Find(w[at + 1].text);
+               if (cls == nullptr) {
+                 throw ScriptError(Kind::Malformed, "unknown class " + ScriptText::Mention(w[at + 1].text));
+               }
+               const Expectation want = CountExpectation(w, at + 2, usage);
+               at += 4;
+               return Condition{{}, [&runner, cls, want] {
+                                  std::int32_t count = 0;
+                                  runner.GetEngine().ForEachObject([&](engine::SceneObject& object) {
+                                    for (const auto& component : object.Components()) {
+                                      if (component->GetClass().IsA(*cls)) ++count;
+                                    }
+                                  });
+                                  return CompareCount(want, {count, {}});
+                                }};
+             }});
+}
+
+// `not CONDITION`: holds when the condition does not; what is missing stays missing.
+void AddNotForm(ConditionTable& table) {
+  table.Add({"not CONDITION", [](const Words& w, std::size_t at) { return IsKeyword(w, at, "not"); },
+             [](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               ++at;
+               Condition inner = runner.ParseCondition(w, at);
+               return Condition{{}, [check = std::move(inner.check)] {
+                                  Condition::Result result = check();
+                                  result.holds = !result.holds;
+                                  return result;
+                                }};
+             }});
 }
 
 void AddPathForms(ConditionTable& table) {
@@ -295,7 +496,8 @@ void AddPathForms(ConditionTable& table) {
                      else if (const auto* input = object.GetComponent<engine::TextInput>())
                        text = Reading::OfText(input->Text());
                      if (!text)
-                       throw ScriptError(Kind::Missing, path + " has no Text or TextInput component");
+                       throw ScriptError(Kind::Missing,
+                                         ScriptText::Mention(path) + " has no Text or TextInput component");
                      return Condition::Result{want.Holds(*text), Spell(*text)};
                    }};
              }});
@@ -325,13 +527,13 @@ void AddFieldForm(ConditionTable& table) {
 }  // namespace
 
 void AddStandardConditions(ConditionTable& table) {
+  AddNotForm(table);
   AddSceneForm(table);
   AddPrefForm(table);
   AddTimeScaleForm(table);
-  AddLogForm(table);
-  AddCountForm(table);
-  AddPlayedForm(table);
-  AddAnalyticsForm(table);
+  AddDeviceForms(table);
+  AddCountables(table, {LogLines(), Plays(), AnalyticsEvents(), OpenedAddresses(), Vibrations()});
+  AddComponentCountForm(table);
   AddPathForms(table);
   AddFieldForm(table);
 }

@@ -6,7 +6,8 @@ namespace app {
 /// Why the program ended.
 enum ExitCode : int {
   kExitOk = 0,
-  kExitFailed = 1,     // an expectation did not hold, a tool found problems, or the user said no
+  kExitFailed = 1,     // an expectation did not hold (or what a script line names was not there),
+                       // a tool found problems, or the user said no
   kExitBadScript = 2,  // a malformed script line, an unknown name, or a bad command line
   kExitContent = 3,    // the content folder has errors
   kExitStore = 4,      // the profile cannot be opened (not ours, corrupt) or saved

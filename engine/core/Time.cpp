@@ -12,6 +12,10 @@ void Time::SetFixedDeltaTime(float seconds) {
   if (seconds >= 1e-4f && std::isfinite(seconds)) fixedDeltaTime_ = seconds;
 }
 
+void Time::SetMaximumDeltaTime(float seconds) {
+  if (seconds > 0.0f && std::isfinite(seconds)) maximumDeltaTime_ = seconds;
+}
+
 void Time::BeginFrame(double realSeconds) {
   realSeconds = std::max(0.0, realSeconds);
   ++frameCount_;

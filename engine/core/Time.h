@@ -30,6 +30,8 @@ class Time {
   void SetFixedDeltaTime(float seconds);
   /// Longest unscaled frame time the game clock takes in one frame; longer frames are cut to it.
   float MaximumDeltaTime() const { return maximumDeltaTime_; }
+  /// Values that are not positive and finite are refused.
+  void SetMaximumDeltaTime(float seconds);
   /// Frames per second the front end aims at; -1 means as fast as the platform allows.
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }

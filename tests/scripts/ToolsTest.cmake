@@ -91,6 +91,7 @@ endif()
 warrior(0 ARGS --version)
 expect_contains("--version" "${out}" "warrior ")
 warrior(2 ARGS run --memory --script "${WORK}/read.script" --dt 0)
+warrior(2 ARGS run --memory --script "${WORK}/read.script" --dt 1.5)
 warrior(2 ARGS run --memory --profile "${profile}" --script "${WORK}/read.script")
 warrior(2 ARGS run --memory --script "${WORK}/no-such.script")
 

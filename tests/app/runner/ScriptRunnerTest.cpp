@@ -31,6 +31,7 @@ class Probe : public engine::Component {
   engine::SceneObject* panel = nullptr;
   std::int32_t cashAtStart = -1;
   std::int32_t backs = 0;
+  std::int32_t updates = 0;
   float speed = 0.1f;
   float steer = 0.0f;
   engine::Vector3 spot{1.0f, 2.5f, 0.0f};
@@ -40,6 +41,10 @@ class Probe : public engine::Component {
   void Attach(engine::SceneObject* object) { panel = object; }
   void Keep() { Object().MarkToSurviveLoads(); }
   void Quit() { GetEngine().GetDevice().Quit(); }
+  void Buzz() { GetEngine().GetDevice().Vibrate(); }
+  void Open(std::string url) { GetEngine().GetDevice().OpenUrl(url); }
+  void Pace(std::int32_t fps) { GetEngine().GetTime().SetTargetFrameRate(fps); }
+  void Dim(std::int32_t seconds) { GetEngine().GetDevice().SetSleepTimeout(seconds); }
   void Fail() { throw std::runtime_error("probe broke"); }
 
  protected:
@@ -47,6 +52,7 @@ class Probe : public engine::Component {
   void OnUpdate() override {
     engine::Engine& engine = GetEngine();
     if (engine.GetDevice().KeyDown(engine::Key::Back)) ++backs;
+    ++updates;
     steer = engine.Axes().Get("Horizontal");
   }
 };
@@ -60,6 +66,7 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Field("panel", &Probe::panel)
           .Field("cashAtStart", &Probe::cashAtStart)
           .Field("backs", &Probe::backs)
+          .Field("updates", &Probe::updates)
           .Field("speed", &Probe::speed)
           .Field("steer", &Probe::steer)
           .Field("spot", &Probe::spot)
@@ -68,6 +75,10 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Operation("Attach", &Probe::Attach)
           .Operation("Keep", &Probe::Keep)
           .Operation("Quit", &Probe::Quit)
+          .Operation("Buzz", &Probe::Buzz)
+          .Operation("Open", &Probe::Open)
+          .Operation("Pace", &Probe::Pace)
+          .Operation("Dim", &Probe::Dim)
           .Operation("Fail", &Probe::Fail);
   return info;
 }
@@ -136,6 +147,19 @@ TEST_F(ScriptRunnerTest, FramesAndWaitStepTheFixedFrameTime) {
   EXPECT_EQ(engine.GetTime().FrameCount(), 63u);
   EXPECT_EQ(Run("wait 1\nwait 0\n", 0.25).status, kExitOk);
   EXPECT_EQ(engine.GetTime().FrameCount(), 67u);
+}
+
+TEST_F(ScriptRunnerTest, LongFramesAdvanceEveryClockAlike) {
+  // The engine cuts a long frame short on the game clock (a stall); a frame of the runner is none,
+  // not even by the rounding of a frame time that a float cannot hold.
+  const engine::Time& time = engine.GetTime();
+  EXPECT_EQ(Run("frames 10\n", 0.35).status, kExitOk);
+  EXPECT_DOUBLE_EQ(time.GameTime(), time.RealTime());
+  EXPECT_EQ(Run("wait 3.5\n", 1.0).status, kExitOk);
+  EXPECT_EQ(time.FrameCount(), 14u);
+  EXPECT_DOUBLE_EQ(time.GameTime(), 7.5);
+  EXPECT_DOUBLE_EQ(time.UnscaledTime(), 7.5);
+  EXPECT_DOUBLE_EQ(time.RealTime(), 7.5);
 }
 
 TEST_F(ScriptRunnerTest, UntilRunsNoFrameForAConditionThatHoldsAndStopsAtItsLimit) {
@@ -208,6 +232,148 @@ TEST_F(ScriptRunnerTest, AnalyticsMatchesTheNameAndTheGivenParameters) {
   // A time limit after the parameters belongs to `until`.
   EXPECT_EQ(Run("until analytics level_start mode=story 0.5\n").status, kExitOk);
 }
+
+// How a script ends the run: 2 for what is wrong before anything runs, 1 for a game that is not where
+// the script expects it.
+struct Ending {
+  std::string script;
+  double frameSeconds;
+  int status;
+  std::string err;
+};
+
+TEST_F(ScriptRunnerTest, CountsAndNegationsSayWhatWasSeen) {
+  events = {{"level_start", {{"level", "1"}}}, {"level_start", {{"level", "2"}}}, {"level_complete", {}}};
+  engine.GetLog().Write("Splash: no store address is set");
+  const Outcome holds =
+      Run("expect count analytics level_start == 2\n"
+          "expect count analytics level_start level=2 == 1\n"
+          "expect count analytics level_fail == 0\n"
+          "expect not analytics level_fail\n"
+          "expect not analytics level_start level=3\n"
+          "expect count log contains Splash: >= 1\n"
+          "expect count log line Splash: == 0\n"
+          "until count analytics level_complete == 1 0.5\n");
+  EXPECT_EQ(holds.status, kExitOk) << holds.err;
+
+  const Ending failures[] = {
+      {"expect count analytics level_start == 1\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected count analytics level_start == 1, got 2 (level_start level=1; level_start "
+       "level=2)\n"},
+      {"expect count analytics level_start level=3 > 0\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected count analytics level_start level=3 > 0, got 0 (level_start level=1; level_start "
+       "level=2)\n"},
+      {"expect not analytics level_complete\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected not analytics level_complete, got level_complete\n"},
+      {"expect not log line \"Splash: no store address is set\"\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected not log line \"Splash: no store address is set\", got \"Splash: no store address is "
+       "set\"\n"},
+      {"until not count analytics level_start >= 2 0.1\n", 1.0 / 60.0, kExitFailed,
+       "line 1: expected not count analytics level_start >= 2 within 0.1 s, got 2 (level_start level=1; "
+       "level_start level=2)\n"},
+      // Counts are whole numbers, and `not` needs a condition.
+      {"expect count analytics level_start == 1.5\n", 1.0 / 60.0, kExitBadScript,
+       "line 1: expected a whole number, got 1.5\n"},
+  };
+  for (const Ending& failure : failures) {
+    const Outcome outcome = Run(failure.script, failure.frameSeconds);
+    EXPECT_EQ(outcome.status, failure.status) << failure.script;
+    EXPECT_EQ(outcome.err, failure.err);
+  }
+  EXPECT_EQ(Run("expect not\n").status, kExitBadScript);
+}
+
+TEST_F(ScriptRunnerTest, UntilNotWaitsForAConditionToStopHolding) {
+  EXPECT_EQ(Run("frames 1\nuntil not Probe.updates < 4 1\n").status, kExitOk);
+  EXPECT_EQ(engine.GetTime().FrameCount(), 4u);
+}
+
+TEST_F(ScriptRunnerTest, DeviceRequestsAreConditions) {
+  const Outcome holds =
+      Run("frames 1\nexpect not vibrated\ncall Probe.Buzz\ncall Probe.Buzz\nexpect vibrated\n"
+          "expect count vibrated == 2\n"
+          "call Probe.Open https://a.example\ncall Probe.Open file:///etc/passwd\n"
+          "expect opened https://a.example\nexpect not opened file:///etc/passwd\n"
+          "expect not opened https://a.example/\n"
+          "call Probe.Pace 30\nexpect framerate == 30\nexpect framerate > 0\n"
+          "call Probe.Dim 45\nexpect sleeptimeout == 45\nexpect sleeptimeout != never\n");
+  EXPECT_EQ(holds.status, kExitOk) << holds.err;
+}
+
+class ScriptEndingTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ScriptEndingTest, ExitsWithItsStatusAndSaysWhy) {
+  const Outcome outcome = Run(GetParam().script, GetParam().frameSeconds);
+  EXPECT_EQ(outcome.status, GetParam().status) << GetParam().script;
+  EXPECT_EQ(outcome.err, GetParam().err);
+}
+
+const std::string kLongWord(200, 'x');
+const std::string kLongAccents = [] {
+  std::string word;
+  for (int i = 0; i < 100; ++i) word += "\xC3\xA9";  // é
+  return word;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptEndingTest,
+    ::testing::Values(
+        // Missing now: the script may be right and the game elsewhere.
+        Ending{"frames 1\nexpect Game/Nowhere inactive\n", 1.0 / 60.0, kExitFailed,
+               "line 2: expected Game/Nowhere inactive, got no object at Game/Nowhere\n"},
+        Ending{"frames 1\nexpect Game:Toggle.isOn == true\n", 1.0 / 60.0, kExitFailed,
+               "line 2: expected Game:Toggle.isOn == true, got Game has no Toggle component\n"},
+        Ending{"until Game/Nowhere active 0.1\n", 1.0 / 60.0, kExitFailed,
+               "line 1: expected Game/Nowhere active within 0.1 s, got no object at Game/Nowhere\n"},
+        Ending{"frames 1\ntoggle Game/Nowhere on\n", 1.0 / 60.0, kExitFailed,
+               "line 2: no object at Game/Nowhere\n"},
+        // What the device recorded, when it is not what the script expects.
+        Ending{"expect vibrated\n", 1.0 / 60.0, kExitFailed, "line 1: expected vibrated, got no vibration\n"},
+        Ending{"frames 1\ncall Probe.Buzz\nexpect count vibrated == 0\n", 1.0 / 60.0, kExitFailed,
+               "line 3: expected count vibrated == 0, got 1 (one vibration)\n"},
+        Ending{"expect opened https://b.example\n", 1.0 / 60.0, kExitFailed,
+               "line 1: expected opened https://b.example, got no address opened\n"},
+        Ending{"frames 1\ncall Probe.Open https://a.example\nexpect opened https://b.example\n", 1.0 / 60.0,
+               kExitFailed, "line 3: expected opened https://b.example, got opened https://a.example\n"},
+        Ending{"expect sleeptimeout == 45\n", 1.0 / 60.0, kExitFailed,
+               "line 1: expected sleeptimeout == 45, got system\n"},
+        Ending{"expect quality < 2\n", 1.0 / 60.0, kExitFailed, "line 1: expected quality < 2, got 3\n"},
+        Ending{"frames 1\ncall Probe.Quit\nexpect not quit\n", 1.0 / 60.0, kExitFailed,
+               "line 3: expected not quit, got the game asked to quit\n"},
+        Ending{"expect sleeptimeout == 0\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: expected never, system or a number of seconds, got 0 (usage: sleeptimeout == "
+               "SECONDS|never|system (or !=))\n"},
+        // Unknown names and impossible times, before anything runs.
+        Ending{"frames 1\nexpect Nope.field == 1\n", 1.0 / 60.0, kExitBadScript,
+               "line 2: unknown class Nope\n"},
+        Ending{
+            "frames 1\naxis Sideways 0.5\n", 1.0 / 60.0, kExitBadScript,
+            "line 2: unknown axis Sideways; axes are Horizontal, Vertical, \"Mouse X\", \"Mouse Y\", \"Mouse "
+            "ScrollWheel\" (usage: axis NAME VALUE)\n"},
+        Ending{
+            "frames 5184001\n", 1.0 / 60.0, kExitBadScript,
+            "line 1: 5184001 frames would take 86400.016 s of game time; a line waits at most a day (86400 "
+            "s) (usage: frames N)\n"},
+        Ending{"frames 86401\n", 1.0, kExitBadScript,
+               "line 1: 86401 frames would take 86401 s of game time; a line waits at most a day (86400 s) "
+               "(usage: frames N)\n"},
+        Ending{
+            "wait 1e9\n", 1.0 / 60.0, kExitBadScript,
+            "line 1: the wait would take 1e+09 s of game time; a line waits at most a day (86400 s) (usage: "
+            "wait SECONDS)\n"},
+        Ending{"until scene == Other 86401\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: the time limit would take 86401 s of game time; a line waits at most a day (86400 s) "
+               "(usage: until CONDITION [SECONDS])\n"},
+        // Error lines quote 80 characters of a long word, whole characters only.
+        Ending{"load " + kLongWord + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: unknown scene " + std::string(80, 'x') + "...\n"},
+        Ending{"frames " + kLongAccents + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: expected a whole number, got " + kLongAccents.substr(0, 160) +
+                   "... (usage: frames N)\n"},
+        Ending{"expect scene == Start " + kLongWord + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: unexpected " + std::string(80, 'x') + "... (usage: expect CONDITION)\n"},
+        Ending{"print Probe." + kLongWord + "\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: Probe has no field " + std::string(80, 'x') + "...\n"}));
 
 TEST_F(ScriptRunnerTest, LogPrintsOnlyNewLinesWhileContainsSeesTheWholeRun) {
   engine.GetLog().Write("before the run");
