@@ -245,7 +245,24 @@ std::vector<std::string> ContentLibrary::Validate(const fs::path& folder, const 
       messages.push_back(library.Display(path) + ": /: cannot be built: " + e.what());
     }
   }
-  return messages;
+  // Each level on its own as well, placed or not; a file the scenes placed repeats their messages.
+  const fs::path levels = folder / "levels";
+  for (const fs::path& path : JsonFiles(levels, library.Display(levels), messages)) {
+    const std::string file = library.Display(path);
+    const auto document = ContentReader::ParseFile(path, file, messages);
+    if (!document) continue;
+    ContentReader reader(file, library, messages);
+    ObjectTree tree = reader.ReadPlacedFile(*document);
+    if (reader.Faults() != 0) continue;
+    TemplateObject level(path.stem().string(), file);
+    level.SetTree(std::move(tree));
+    try {
+      level.Build(&messages);
+    } catch (const std::exception& e) {
+      messages.push_back(file + ": /object: cannot be built: " + e.what());
+    }
+  }
+  return UniqueMessages(std::move(messages));
 }
 
 const TemplateObject* ContentLibrary::FindTemplate(std::string_view name) const {

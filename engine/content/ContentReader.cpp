@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "engine/reflect/ClassInfo.h"
@@ -90,7 +91,48 @@ std::string ParseReason(const char* what) {
   return reason;
 }
 
+// Whether `text` names a file inside the content folder: a relative path of plain names.
+bool IsContentPath(std::string_view text) {
+  if (text.empty() || text.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
+  while (true) {
+    const std::size_t slash = text.find('/');
+    const std::string_view name = text.substr(0, slash);
+    if (name.empty() || name == "." || name == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    text.remove_prefix(slash + 1);
+  }
+}
+
+bool IsPlacement(const json& value) { return value.is_object() && value.contains("place"); }
+
+void SortByOrder(std::vector<ObjectTree::Setting>& settings) {
+  std::sort(settings.begin(), settings.end(),
+            [](const ObjectTree::Setting& a, const ObjectTree::Setting& b) { return a.order < b.order; });
+}
+
+// Replaces the settings of the fields that `with` sets.
+void Override(std::vector<ObjectTree::Setting>& settings, std::vector<ObjectTree::Setting>& with) {
+  for (ObjectTree::Setting& s : with) {
+    std::erase_if(settings, [&s](const ObjectTree::Setting& old) { return old.field == s.field; });
+    settings.push_back(std::move(s));
+  }
+  SortByOrder(settings);
+}
+
 }  // namespace
+
+// The files of one read: those being read, outermost first (a file met again among them is a cycle),
+// and each placed file parsed once however often it is placed.
+struct ContentReader::Placing {
+  struct Document {
+    bool missing = false;
+    std::optional<json> parsed;
+    const json* object = nullptr;  // its "/object", when the file is sound so far
+  };
+  std::vector<std::string> chain;
+  std::map<std::string, Document, std::less<>> documents;
+  std::size_t copies = 0;
+};
 
 std::optional<json> ContentReader::ParseFile(const std::filesystem::path& path, const std::string& file,
                                              std::vector<std::string>& messages) {
@@ -185,7 +227,7 @@ const std::string* ContentReader::StringMember(const json& object, std::string_v
 // object visited is object n of the tree in both.
 
 ObjectTree ContentReader::ReadScene(const json& document) {
-  ObjectTree tree("/objects", true);
+  ObjectTree tree(file_, "/objects", true);
   const JsonLocation root;
   if (!CheckObject(document, root, {"objects"})) return tree;
   const json* objects = Member(document, "objects", root, true);
@@ -205,7 +247,7 @@ ObjectTree ContentReader::ReadScene(const json& document) {
 }
 
 ObjectTree ContentReader::ReadTemplateObject(const json& object) {
-  ObjectTree tree("/object", false);
+  ObjectTree tree(file_, "/object", false);
   const JsonLocation root;
   const JsonLocation at(root, "object");
   ReadStructure(object, at, ObjectTree::kNone, tree, 0);
@@ -214,15 +256,56 @@ ObjectTree ContentReader::ReadTemplateObject(const json& object) {
   return tree;
 }
 
+const json* ContentReader::ObjectMember(const json& document) {
+  const JsonLocation root;
+  if (!CheckObject(document, root, {"object"})) return nullptr;
+  return Member(document, "object", root, true);
+}
+
+ObjectTree ContentReader::ReadPlacedFile(const json& document) {
+  if (const json* object = ObjectMember(document)) return ReadTemplateObject(*object);
+  return ObjectTree(file_, "/object", false);
+}
+
 const json* ContentReader::Children(const json& object, int depth) const {
   const auto it = object.find("children");
   if (it == object.end() || !it->is_array() || depth >= kMaxDepth) return nullptr;
   return &*it;
 }
 
+void ContentReader::BoolMember(const json& object, std::string_view key, const JsonLocation& where, bool& out) {
+  const json* member = Member(object, key, where, false);
+  if (member == nullptr) return;
+  if (member->is_boolean()) {
+    out = member->get<bool>();
+  } else {
+    WrongType(*member, JsonLocation(where, key), "true or false");
+  }
+}
+
+void ContentReader::ReadIdentity(const json& value, const JsonLocation& where, ObjectTree::ObjectDesc& desc,
+                                 bool nameRequired) {
+  if (const std::string* name = StringMember(value, "name", where, nameRequired)) desc.name = *name;
+  if (const std::string* tag = StringMember(value, "tag", where, false)) desc.tag = *tag;
+  BoolMember(value, "active", where, desc.active);
+}
+
+std::optional<Vector3> ContentReader::VectorMember(const json& object, std::string_view key,
+                                                  const JsonLocation& where) {
+  Vector3 v;
+  const json* member = Member(object, key, where, false);
+  if (member == nullptr || !ReadVector(*member, JsonLocation(where, key), v)) return std::nullopt;
+  return v;
+}
+
 void ContentReader::ReadStructure(const json& value, const JsonLocation& where, std::size_t parent,
                                   ObjectTree& tree, int depth) {
-  const std::size_t index = tree.Add({}, parent);
+  if (IsPlacement(value)) {
+    ReadPlacement(value, where, parent, tree, depth);
+    return;
+  }
+  const std::size_t index = tree.Add({}, parent, source_);
+  visited_.push_back(index);
   if (!CheckObject(value, where,
                    {"name", "tag", "active", "position", "rotation", "components", "children"})) {
     return;
@@ -230,23 +313,9 @@ void ContentReader::ReadStructure(const json& value, const JsonLocation& where, 
   {
     // A reference into the tree's storage: finished before any child is added.
     ObjectTree::ObjectDesc& desc = tree.At(index);
-    if (const std::string* name = StringMember(value, "name", where, true)) desc.name = *name;
-    if (const std::string* tag = StringMember(value, "tag", where, false)) desc.tag = *tag;
-    if (const json* active = Member(value, "active", where, false)) {
-      if (active->is_boolean()) {
-        desc.active = active->get<bool>();
-      } else {
-        WrongType(*active, JsonLocation(where, "active"), "true or false");
-      }
-    }
-    if (const json* position = Member(value, "position", where, false)) {
-      ReadVector(*position, JsonLocation(where, "position"), desc.position);
-    }
-    if (const json* rotation = Member(value, "rotation", where, false)) {
-      Vector3 euler;
-      if (ReadVector(*rotation, JsonLocation(where, "rotation"), euler))
-        desc.rotation = Quaternion::Euler(euler);
-    }
+    ReadIdentity(value, where, desc, true);
+    if (const auto position = VectorMember(value, "position", where)) desc.position = *position;
+    if (const auto euler = VectorMember(value, "rotation", where)) desc.rotation = Quaternion::Euler(*euler);
     if (const json* components = Member(value, "components", where, false)) {
       const JsonLocation at(where, "components");
       if (components->is_array()) {
@@ -275,16 +344,130 @@ void ContentReader::ReadStructure(const json& value, const JsonLocation& where, 
   }
 }
 
+// --- Placements
+//
+// `{ "place": "levels/Level01.json", "name": ..., "tag": ..., "active": ..., "position": ...,
+// "rotation": ..., "overrides": { "PATH:Class": { FIELD: VALUE, ... } } }` stands for the object of
+// the placed file, read into this tree by a reader of that file, and then renamed, retagged, moved and
+// given other field values as the placement says. It is one object of this file's passes.
+
+void ContentReader::ReadPlacement(const json& value, const JsonLocation& where, std::size_t parent,
+                                  ObjectTree& tree, int depth) {
+  CheckObject(value, where, {"place", "name", "tag", "active", "position", "rotation", "overrides"});
+  if (!placing_) placing_ = std::make_shared<Placing>();
+  if (placing_->chain.empty()) placing_->chain.push_back(file_);
+  std::string file;
+  const json* object = nullptr;
+  if (const std::string* place = StringMember(value, "place", where, true)) {
+    object = PlacedObject(*place, JsonLocation(where, "place"), file);
+  }
+  const std::size_t index = tree.Size();
+  if (object == nullptr) {
+    // Still one object, so that both passes stay in step; the second leaves it alone.
+    tree.Add({}, parent, source_);
+    visited_.push_back(ObjectTree::kNone);
+  } else {
+    ContentReader placed(file, library_, messages_);
+    placed.placing_ = placing_;
+    placed.source_ = tree.AddSource(file);
+    placed.scope_ = index;
+    const JsonLocation root;
+    const JsonLocation at(root, "object");
+    placing_->chain.push_back(file);
+    placed.ReadStructure(*object, at, parent, tree, depth);
+    std::size_t next = 0;
+    placed.ReadSettings(*object, at, tree, next, depth);
+    placing_->chain.pop_back();
+    faults_ += placed.faults_;
+    visited_.push_back(index);
+  }
+
+  ObjectTree::ObjectDesc& desc = tree.At(index);
+  ReadIdentity(value, where, desc, false);
+  const std::optional<Vector3> position = VectorMember(value, "position", where);
+  const std::optional<Vector3> euler = VectorMember(value, "rotation", where);
+  if (position || euler) {
+    tree.Move(index, position.value_or(desc.position),
+              euler ? std::optional<Quaternion>(Quaternion::Euler(*euler)) : std::nullopt);
+  }
+}
+
+const json* ContentReader::PlacedObject(const std::string& place, const JsonLocation& where, std::string& file) {
+  if (!IsContentPath(place)) {
+    Fault(where, "cannot place " + Quote(place) + ": not a path of a file inside the content folder");
+    return nullptr;
+  }
+  const std::filesystem::path path = library_.Folder() / place;
+  file = path.lexically_normal().generic_string();
+  const auto& chain = placing_->chain;
+  if (const auto again = std::find(chain.begin(), chain.end(), file); again != chain.end()) {
+    std::string cycle;
+    for (auto it = again; it != chain.end(); ++it) cycle += *it + " -> ";
+    Fault(where, "placement cycle: " + cycle + file);
+    return nullptr;
+  }
+  if (++placing_->copies > kMaxCopies) {
+    if (placing_->copies == kMaxCopies + 1) {
+      Fault(where, "more than " + std::to_string(kMaxCopies) + " copies of placed files");
+    } else {
+      ++faults_;  // reported once already
+    }
+    return nullptr;
+  }
+  auto [it, fresh] = placing_->documents.try_emplace(file);
+  Placing::Document& document = it->second;
+  if (fresh) {
+    std::error_code error;
+    document.missing = !std::filesystem::exists(path, error);
+    if (!document.missing) {
+      // Faults of the file itself are reported once, however often it is placed.
+      document.parsed = ParseFile(path, file, messages_);
+      if (!document.parsed) {
+        ++faults_;
+      } else {
+        ContentReader reader(file, library_, messages_);
+        document.object = reader.ObjectMember(*document.parsed);
+        faults_ += reader.faults_;
+      }
+    }
+  }
+  if (document.missing) Fault(where, "no file " + file);
+  return document.object;
+}
+
+void ContentReader::ReadOverrides(const json& overrides, const JsonLocation& where, std::size_t placed,
+                                  ObjectTree& tree) {
+  if (!overrides.is_object()) {
+    WrongType(overrides, where, "an object");
+    return;
+  }
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const JsonLocation at(where, it.key());
+    ObjectTree::Ref target;
+    if (!FindComponent(it.key(), nullptr, true, at, tree, target, placed)) continue;
+    if (!it->is_object()) {
+      WrongType(*it, at, "an object of field values");
+      continue;
+    }
+    ObjectTree::ComponentDesc& desc = tree.At(target.object).components.at(target.component);
+    std::vector<ObjectTree::Setting> values;
+    std::vector<ObjectTree::Setting> references;
+    // Values are read here, in the placing file: its paths, its templates and assets.
+    ReadFields(*desc.cls, *it, at, &tree, values, references);
+    for (auto* settings : {&values, &references}) {
+      for (ObjectTree::Setting& setting : *settings) {
+        setting.overriddenAt = file_ + ": " + JsonLocation(at, setting.field->name).Pointer();
+      }
+    }
+    Override(desc.values, values);
+    Override(desc.references, references);
+  }
+}
+
 void ContentReader::ReadComponentClass(const json& value, const JsonLocation& where,
                                        ObjectTree::ComponentDesc& desc) {
   if (!CheckObject(value, where, {"class", "enabled", "fields", "events"})) return;
-  if (const json* enabled = Member(value, "enabled", where, false)) {
-    if (enabled->is_boolean()) {
-      desc.enabled = enabled->get<bool>();
-    } else {
-      WrongType(*enabled, JsonLocation(where, "enabled"), "true or false");
-    }
-  }
+  BoolMember(value, "enabled", where, desc.enabled);
   for (std::string_view key : {"fields", "events"}) {
     const json* member = Member(value, key, where, false);
     if (member != nullptr && !member->is_object()) WrongType(*member, JsonLocation(where, key), "an object");
@@ -306,8 +489,15 @@ void ContentReader::ReadComponentClass(const json& value, const JsonLocation& wh
 
 void ContentReader::ReadSettings(const json& value, const JsonLocation& where, ObjectTree& tree,
                                  std::size_t& next, int depth) {
-  const std::size_t index = next++;
+  const std::size_t index = visited_.at(next++);
   if (!value.is_object()) return;
+  if (IsPlacement(value)) {
+    // The placed file's own values were read with it; what the placement changes is read here.
+    if (const auto overrides = value.find("overrides"); overrides != value.end() && index != ObjectTree::kNone) {
+      ReadOverrides(*overrides, JsonLocation(where, "overrides"), index, tree);
+    }
+    return;
+  }
   if (const auto components = value.find("components"); components != value.end() && components->is_array()) {
     const JsonLocation at(where, "components");
     for (std::size_t i = 0; i < components->size(); ++i) {
@@ -360,11 +550,8 @@ void ContentReader::ReadFields(const ClassInfo& cls, const json& fields, const J
   }
   // Files list fields in any order; setting them in declaration order keeps accessors that depend on
   // other fields (a value clamped to a range) independent of how the file was written.
-  const auto byOrder = [](const ObjectTree::Setting& a, const ObjectTree::Setting& b) {
-    return a.order < b.order;
-  };
-  std::sort(values.begin(), values.end(), byOrder);
-  std::sort(references.begin(), references.end(), byOrder);
+  SortByOrder(values);
+  SortByOrder(references);
 }
 
 bool ContentReader::ReadSetting(const FieldInfo& field, const json& value, const JsonLocation& where,
@@ -471,8 +658,8 @@ bool ContentReader::ReadScalar(ValueKind kind, const ClassInfo* refClass, const 
       ref = {};
       if (value.is_null()) return true;
       const std::string& text = value.get_ref<const std::string&>();
-      if (kind == ValueKind::Component) return FindComponent(text, refClass, false, where, *tree, ref);
-      ref.object = tree->Find(text);
+      if (kind == ValueKind::Component) return FindComponent(text, refClass, false, where, *tree, ref, scope_);
+      ref.object = tree->Find(text, scope_);
       if (ref.object == ObjectTree::kNone) {
         Fault(where, "no object at path " + Quote(text));
         return false;
@@ -522,7 +709,8 @@ bool ContentReader::ReadScalar(ValueKind kind, const ClassInfo* refClass, const 
 }
 
 bool ContentReader::FindComponent(std::string_view reference, const ClassInfo* fieldClass, bool classRequired,
-                                  const JsonLocation& where, const ObjectTree& tree, ObjectTree::Ref& ref) {
+                                  const JsonLocation& where, const ObjectTree& tree, ObjectTree::Ref& ref,
+                                  std::size_t scope) {
   // Object names in references cannot hold ':', so the last one always starts the class name.
   const std::size_t colon = reference.rfind(':');
   const std::string_view path = reference.substr(0, colon);
@@ -540,7 +728,7 @@ bool ContentReader::FindComponent(std::string_view reference, const ClassInfo* f
       return false;
     }
   }
-  const std::size_t object = tree.Find(path);
+  const std::size_t object = tree.Find(path, scope);
   if (object == ObjectTree::kNone) {
     Fault(where, "no object at path " + Quote(path));
     return false;
@@ -585,7 +773,7 @@ void ContentReader::ReadEvents(const ClassInfo& cls, const json& events, const J
       ObjectTree::Binding binding;
       binding.event = event;
       if (target == nullptr ||
-          !FindComponent(*target, nullptr, true, JsonLocation(at, "target"), tree, binding.target)) {
+          !FindComponent(*target, nullptr, true, JsonLocation(at, "target"), tree, binding.target, scope_)) {
         continue;
       }
       if (operation == nullptr) continue;
