@@ -1,12 +1,15 @@
 #include "engine/content/ContentReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -103,6 +106,39 @@ bool IsContentPath(std::string_view text) {
   }
 }
 
+// Reads the whole file at `path` into `text`; the fault, or null. Only regular files are read: a FIFO
+// or a device may never end, and opening a FIFO to read waits for a writer, so the file is opened
+// without waiting and looked at before anything is read.
+const char* ReadRegularFile(const std::filesystem::path& path, std::string& text) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return "not a regular file";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot open the file";
+  const char* fault = nullptr;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    fault = "cannot read the file";
+  } else if (!S_ISREG(opened.st_mode)) {
+    fault = "not a regular file";  // it was replaced since the look above
+  } else {
+    char buffer[1 << 16];
+    while (true) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+      } else if (got == 0) {
+        break;
+      } else if (errno != EINTR) {
+        fault = "cannot read the file";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return fault;
+}
+
 bool IsPlacement(const json& value) { return value.is_object() && value.contains("place"); }
 
 void SortByOrder(std::vector<ObjectTree::Setting>& settings) {
@@ -136,18 +172,11 @@ struct ContentReader::Placing {
 
 std::optional<json> ContentReader::ParseFile(const std::filesystem::path& path, const std::string& file,
                                              std::vector<std::string>& messages) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    messages.push_back(file + ": /: cannot open the file");
+  std::string text;
+  if (const char* fault = ReadRegularFile(path, text)) {
+    messages.push_back(file + ": /: " + fault);
     return std::nullopt;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    messages.push_back(file + ": /: cannot read the file");
-    return std::nullopt;
-  }
-  const std::string text = std::move(buffer).str();
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {

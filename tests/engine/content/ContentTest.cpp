@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "engine/EngineFixture.h"
 #include "engine/ui/Button.h"
@@ -318,6 +324,52 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentFaultTest, ::testing::ValuesIn(kFaults)
                          [](const ::testing::TestParamInfo<FaultCase>& c) {
                            return std::string(c.param.name);
                          });
+
+// Opens a FIFO for writing whenever a reader waits on it, and closes it at once, so that a reader
+// that blocks on the FIFO reads an empty file rather than hanging the test.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(const fs::path& fifo)
+      : thread_([this, fifo] {
+          while (!stop_) {
+            if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          }
+        }) {}
+  FifoUnblocker(const FifoUnblocker&) = delete;
+  FifoUnblocker& operator=(const FifoUnblocker&) = delete;
+  ~FifoUnblocker() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST_F(ContentTest, EveryContentFileMustBeARegularFile) {
+  for (const char* file : {"build.json", "scenes/Menus.json", "templates/Squad.json", "assets/Prices.json",
+                           "levels/Camp.json"}) {
+    for (const bool fifo : {true, false}) {
+      SCOPED_TRACE(std::string(file) + (fifo ? " as a FIFO" : " as a device"));
+      WriteFolder(kValidFolder);
+      const fs::path path = folder / file;
+      fs::remove(path);
+      std::optional<FifoUnblocker> unblocker;
+      if (fifo) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        unblocker.emplace(path);
+      } else {
+        fs::create_symlink("/dev/null", path);
+      }
+      EXPECT_THAT(ContentLibrary::Validate(folder, registry),
+                  Contains(Shown(file) + ": /: not a regular file"));
+      unblocker.reset();
+      fs::remove(path);
+    }
+  }
+}
 
 TEST_F(ContentTest, TheValidFolderValidates) {
   WriteFolder(kValidFolder);
