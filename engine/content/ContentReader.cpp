@@ -139,6 +139,104 @@ const char* ReadRegularFile(const std::filesystem::path& path, std::string& text
   return fault;
 }
 
+// Builds a document as json::parse does, and notes each key that an object repeats, which the
+// parser alone would take silently (the last value winning). Used through json::sax_parse.
+class DocumentBuilder {
+ public:
+  explicit DocumentBuilder(json& root) : root_(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return Put(value); }
+  bool number_float(json::number_float_t value, const json::string_t& /*text*/) { return Put(value); }
+  bool string(json::string_t& value) { return Put(std::move(value)); }
+  bool binary(json::binary_t& value) { return Put(json::binary(std::move(value))); }
+  bool start_object(std::size_t /*elements*/) { return Start(json::object()); }
+  bool start_array(std::size_t /*elements*/) { return Start(json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(json::string_t& name) {
+    Container& top = open_.back();
+    const auto [member, added] = top.value->get_ref<json::object_t&>().try_emplace(std::move(name));
+    top.key = &member->first;
+    top.member = &member->second;
+    if (!added) repeated_.push_back(PointerOfKey());
+    return true;
+  }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const json::exception& e) {
+    const auto* syntax = dynamic_cast<const json::parse_error*>(&e);
+    errorByte_ = syntax != nullptr ? std::optional<std::size_t>(syntax->byte) : std::nullopt;
+    error_ = e.what();
+    return false;
+  }
+
+  /// The parser's message when it failed.
+  const std::string& Error() const { return error_; }
+  /// Where the parser failed, when it says.
+  std::optional<std::size_t> ErrorByte() const { return errorByte_; }
+  /// The pointer of each repeated key, and the key.
+  const std::vector<std::pair<std::string, std::string>>& Repeated() const { return repeated_; }
+
+ private:
+  struct Container {
+    json* value;
+    const std::string* key = nullptr;  // objects: the member being read, and its value
+    json* member = nullptr;
+  };
+
+  // The new value's place: the root, the end of the array being read, or the member just named.
+  json* Place(json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Container& top = open_.back();
+    if (top.value->is_array()) {
+      top.value->push_back(std::move(value));
+      return &top.value->back();
+    }
+    *top.member = std::move(value);
+    return top.member;
+  }
+  bool Put(json value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Start(json empty) {
+    open_.push_back({Place(std::move(empty))});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+  // The pointer of the key just read; the open values are its ancestors, each the last-placed
+  // value of the one before (arrays and objects keep their elements where they are while a later
+  // element is being read).
+  std::pair<std::string, std::string> PointerOfKey() const {
+    std::vector<JsonLocation> chain;
+    chain.reserve(open_.size() + 1);
+    chain.emplace_back();
+    for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+      const Container& parent = open_[i];
+      if (parent.value->is_array()) {
+        chain.emplace_back(chain.back(), parent.value->size() - 1);
+      } else {
+        chain.emplace_back(chain.back(), std::string_view(*parent.key));
+      }
+    }
+    const JsonLocation at(chain.back(), std::string_view(*open_.back().key));
+    return {at.Pointer(), *open_.back().key};
+  }
+
+  json& root_;
+  std::vector<Container> open_;
+  std::vector<std::pair<std::string, std::string>> repeated_;
+  std::string error_;
+  std::optional<std::size_t> errorByte_;
+};
+
 bool IsPlacement(const json& value) { return value.is_object() && value.contains("place"); }
 
 void SortByOrder(std::vector<ObjectTree::Setting>& settings) {
@@ -177,15 +275,22 @@ std::optional<json> ContentReader::ParseFile(const std::filesystem::path& path, 
     messages.push_back(file + ": /: " + fault);
     return std::nullopt;
   }
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    const auto [line, column] = LineAndColumn(text, e.byte);
-    messages.push_back(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-                       ": malformed JSON: " + ParseReason(e.what()));
-  } catch (const json::exception& e) {
-    // A number beyond the range of a double, for one, is no parse error and carries no position.
-    messages.push_back(file + ": /: malformed JSON: " + ParseReason(e.what()));
+  json document;
+  DocumentBuilder builder(document);
+  if (!json::sax_parse(text, &builder)) {
+    if (const auto byte = builder.ErrorByte()) {
+      const auto [line, column] = LineAndColumn(text, *byte);
+      messages.push_back(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+                         ": malformed JSON: " + ParseReason(builder.Error().c_str()));
+    } else {
+      // A number beyond the range of a double, for one, is no parse error and carries no position.
+      messages.push_back(file + ": /: malformed JSON: " + ParseReason(builder.Error().c_str()));
+    }
+    return std::nullopt;
+  }
+  if (builder.Repeated().empty()) return document;
+  for (const auto& [pointer, key] : builder.Repeated()) {
+    messages.push_back(file + ": " + pointer + ": the key " + Quote(key) + " appears twice in its object");
   }
   return std::nullopt;
 }
@@ -314,7 +419,16 @@ void ContentReader::BoolMember(const json& object, std::string_view key, const J
 
 void ContentReader::ReadIdentity(const json& value, const JsonLocation& where, ObjectTree::ObjectDesc& desc,
                                  bool nameRequired) {
-  if (const std::string* name = StringMember(value, "name", where, nameRequired)) desc.name = *name;
+  if (const std::string* name = StringMember(value, "name", where, nameRequired)) {
+    // Paths join names with '/' and component references end in ":Class": such a name could never
+    // be found.
+    if (name->empty()) {
+      Fault(JsonLocation(where, "name"), "empty name");
+    } else if (name->find_first_of("/:") != std::string::npos) {
+      Fault(JsonLocation(where, "name"), "the name " + Quote(*name) + " holds '/' or ':'");
+    }
+    desc.name = *name;
+  }
   if (const std::string* tag = StringMember(value, "tag", where, false)) desc.tag = *tag;
   BoolMember(value, "active", where, desc.active);
 }

@@ -17,7 +17,8 @@
 // equal names wins at each level); a component by "PATH:Class" or "PATH" (the first component of
 // the field's class); a template or data asset by its name. A binding's target is "PATH:Class"; its
 // argument, when given, must be of the kind the operation takes, and without one the event's payload
-// is passed on (see BoundEvent). Unknown keys, classes, fields, events and operations are errors.
+// is passed on (see BoundEvent). Unknown keys, classes, fields, events and operations are errors, as
+// are keys repeated in one object and names that are empty or hold '/' or ':'.
 // Template files wrap one OBJECT, in which paths start at that object's own name.
 // A placement stands for the OBJECT of another file, `{ "object": OBJECT }` (its path from the content
 // folder), read into the scene while the scene loads: its paths start at its own object's name, and
