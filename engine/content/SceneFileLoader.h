@@ -42,8 +42,9 @@ namespace engine {
 class ContentLibrary;
 class SceneObject;
 
-/// Loads one scene file: reads and checks the whole file in the first slice, makes `batch` objects
-/// per slice after that, and sets references and event bindings in the last. Every fault the
+/// Loads one scene file: reads and checks the whole file, with the files it places, in the first
+/// slice, makes `batch` objects per slice after that (placed ones among them), and sets references
+/// and event bindings in the last. Every fault the
 /// reflection tables can see is found in the first slice, before any object exists; the faults that
 /// components find in their own fields (Reflected::CheckContent) come with the last. Either way all
 /// of them are thrown as one ContentError, and the scene being built is left to be discarded.
