@@ -31,16 +31,24 @@ struct ContentLibrary::Pending {
 namespace {
 
 // The .json files directly in `folder`, sorted so that messages come in a stable order; none when
-// the folder does not exist.
+// the folder does not exist. A .json entry that is no regular file (a FIFO, a device, a folder) is a
+// fault: reading one might never end.
 std::vector<fs::path> JsonFiles(const fs::path& folder, const std::string& shown,
                                 std::vector<std::string>& messages) {
   std::vector<fs::path> files;
+  std::vector<fs::path> special;
   std::error_code error;
   if (!fs::is_directory(folder, error)) return files;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().extension() == ".json" && it->is_regular_file(error)) files.push_back(it->path());
+    if (it->path().extension() != ".json") continue;
+    std::error_code kind;
+    (it->is_regular_file(kind) ? files : special).push_back(it->path());
   }
   if (error) messages.push_back(shown + ": /: cannot list the folder: " + error.message());
+  std::sort(special.begin(), special.end());
+  for (const fs::path& path : special) {
+    messages.push_back(path.lexically_normal().generic_string() + ": /: not a regular file");
+  }
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -139,7 +147,9 @@ void ContentLibrary::LoadBuildOrder(std::vector<std::string>& messages) {
       reader.Fault(sceneAt, "scene " + ContentReader::Quote(name) + " is listed twice");
     } else if (std::error_code error; !fs::is_regular_file(ScenePath(name), error)) {
       seen.push_back(name);
-      reader.Fault(sceneAt, "no scene file " + Display(ScenePath(name)));
+      reader.Fault(sceneAt, (fs::exists(ScenePath(name), error) ? "scene file is not a regular file: "
+                                                                 : "no scene file ") +
+                                Display(ScenePath(name)));
     } else {
       seen.push_back(name);
       buildOrder_.push_back(name);
@@ -245,7 +255,24 @@ std::vector<std::string> ContentLibrary::Validate(const fs::path& folder, const 
       messages.push_back(library.Display(path) + ": /: cannot be built: " + e.what());
     }
   }
-  return messages;
+  // Each level on its own as well, placed or not; a file the scenes placed repeats their messages.
+  const fs::path levels = folder / "levels";
+  for (const fs::path& path : JsonFiles(levels, library.Display(levels), messages)) {
+    const std::string file = library.Display(path);
+    const auto document = ContentReader::ParseFile(path, file, messages);
+    if (!document) continue;
+    ContentReader reader(file, library, messages);
+    ObjectTree tree = reader.ReadPlacedFile(*document);
+    if (reader.Faults() != 0) continue;
+    TemplateObject level(path.stem().string(), file);
+    level.SetTree(std::move(tree));
+    try {
+      level.Build(&messages);
+    } catch (const std::exception& e) {
+      messages.push_back(file + ": /object: cannot be built: " + e.what());
+    }
+  }
+  return UniqueMessages(std::move(messages));
 }
 
 const TemplateObject* ContentLibrary::FindTemplate(std::string_view name) const {

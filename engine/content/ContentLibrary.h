@@ -5,6 +5,7 @@
 //   content/scenes/NAME.json  one scene each (format: engine/SceneFileLoader.h)
 //   content/templates/*.json  { "name": "AdsManager", "object": OBJECT }            one template each
 //   content/assets/*.json     { "class": "GameData", "name": "GameData", "fields": { ... } }
+//   content/levels/*.json     { "object": OBJECT }: one level root each, placed by a scene
 //
 // Data assets are reflected classes derived from DataAsset, registered in the same ClassRegistry
 // as the components; their fields may name templates and other assets, never scene objects.
@@ -37,7 +38,8 @@ class ContentLibrary {
   /// themselves are read when a scene loads (Validate reads them all). `registry` must outlive it.
   static ContentLibrary Load(const std::filesystem::path& folder, const ClassRegistry& registry);
   /// Every fault of the folder, one message each, empty when it is valid: what Load checks, plus every
-  /// scene file in scenes/ built into a scene that never runs, and every template built once.
+  /// scene file in scenes/ built into a scene that never runs (with the files it places), every
+  /// template built once, and every file of levels/ built once on its own.
   static std::vector<std::string> Validate(const std::filesystem::path& folder,
                                            const ClassRegistry& registry);
 

@@ -1,11 +1,15 @@
 #include "engine/content/ContentReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <map>
 
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -90,31 +94,203 @@ std::string ParseReason(const char* what) {
   return reason;
 }
 
+// Whether `text` names a file inside the content folder: a relative path of plain names.
+bool IsContentPath(std::string_view text) {
+  if (text.empty() || text.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
+  while (true) {
+    const std::size_t slash = text.find('/');
+    const std::string_view name = text.substr(0, slash);
+    if (name.empty() || name == "." || name == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    text.remove_prefix(slash + 1);
+  }
+}
+
+// Reads the whole file at `path` into `text`; the fault, or null. Only regular files are read: a FIFO
+// or a device may never end, and opening a FIFO to read waits for a writer, so the file is opened
+// without waiting and looked at before anything is read.
+const char* ReadRegularFile(const std::filesystem::path& path, std::string& text) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return "not a regular file";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot open the file";
+  const char* fault = nullptr;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    fault = "cannot read the file";
+  } else if (!S_ISREG(opened.st_mode)) {
+    fault = "not a regular file";  // it was replaced since the look above
+  } else {
+    char buffer[1 << 16];
+    while (true) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+      } else if (got == 0) {
+        break;
+      } else if (errno != EINTR) {
+        fault = "cannot read the file";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return fault;
+}
+
+// Builds a document as json::parse does, and notes each key that an object repeats, which the
+// parser alone would take silently (the last value winning). Used through json::sax_parse.
+class DocumentBuilder {
+ public:
+  explicit DocumentBuilder(json& root) : root_(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return Put(value); }
+  bool number_float(json::number_float_t value, const json::string_t& /*text*/) { return Put(value); }
+  bool string(json::string_t& value) { return Put(std::move(value)); }
+  bool binary(json::binary_t& value) { return Put(json::binary(std::move(value))); }
+  bool start_object(std::size_t /*elements*/) { return Start(json::object()); }
+  bool start_array(std::size_t /*elements*/) { return Start(json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(json::string_t& name) {
+    Container& top = open_.back();
+    const auto [member, added] = top.value->get_ref<json::object_t&>().try_emplace(std::move(name));
+    top.key = &member->first;
+    top.member = &member->second;
+    if (!added) repeated_.push_back(PointerOfKey());
+    return true;
+  }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const json::exception& e) {
+    const auto* syntax = dynamic_cast<const json::parse_error*>(&e);
+    errorByte_ = syntax != nullptr ? std::optional<std::size_t>(syntax->byte) : std::nullopt;
+    error_ = e.what();
+    return false;
+  }
+
+  /// The parser's message when it failed.
+  const std::string& Error() const { return error_; }
+  /// Where the parser failed, when it says.
+  std::optional<std::size_t> ErrorByte() const { return errorByte_; }
+  /// The pointer of each repeated key, and the key.
+  const std::vector<std::pair<std::string, std::string>>& Repeated() const { return repeated_; }
+
+ private:
+  struct Container {
+    json* value;
+    const std::string* key = nullptr;  // objects: the member being read, and its value
+    json* member = nullptr;
+  };
+
+  // The new value's place: the root, the end of the array being read, or the member just named.
+  json* Place(json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Container& top = open_.back();
+    if (top.value->is_array()) {
+      top.value->push_back(std::move(value));
+      return &top.value->back();
+    }
+    *top.member = std::move(value);
+    return top.member;
+  }
+  bool Put(json value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Start(json empty) {
+    open_.push_back({Place(std::move(empty))});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+  // The pointer of the key just read; the open values are its ancestors, each the last-placed
+  // value of the one before (arrays and objects keep their elements where they are while a later
+  // element is being read).
+  std::pair<std::string, std::string> PointerOfKey() const {
+    std::vector<JsonLocation> chain;
+    chain.reserve(open_.size() + 1);
+    chain.emplace_back();
+    for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+      const Container& parent = open_[i];
+      if (parent.value->is_array()) {
+        chain.emplace_back(chain.back(), parent.value->size() - 1);
+      } else {
+        chain.emplace_back(chain.back(), std::string_view(*parent.key));
+      }
+    }
+    const JsonLocation at(chain.back(), std::string_view(*open_.back().key));
+    return {at.Pointer(), *open_.back().key};
+  }
+
+  json& root_;
+  std::vector<Container> open_;
+  std::vector<std::pair<std::string, std::string>> repeated_;
+  std::string error_;
+  std::optional<std::size_t> errorByte_;
+};
+
+bool IsPlacement(const json& value) { return value.is_object() && value.contains("place"); }
+
+void SortByOrder(std::vector<ObjectTree::Setting>& settings) {
+  std::sort(settings.begin(), settings.end(),
+            [](const ObjectTree::Setting& a, const ObjectTree::Setting& b) { return a.order < b.order; });
+}
+
+// Replaces the settings of the fields that `with` sets.
+void Override(std::vector<ObjectTree::Setting>& settings, std::vector<ObjectTree::Setting>& with) {
+  for (ObjectTree::Setting& s : with) {
+    std::erase_if(settings, [&s](const ObjectTree::Setting& old) { return old.field == s.field; });
+    settings.push_back(std::move(s));
+  }
+  SortByOrder(settings);
+}
+
 }  // namespace
+
+// The files of one read: those being read, outermost first (a file met again among them is a cycle),
+// and each placed file parsed once however often it is placed.
+struct ContentReader::Placing {
+  struct Document {
+    bool missing = false;
+    std::optional<json> parsed;
+    const json* object = nullptr;  // its "/object", when the file is sound so far
+  };
+  std::vector<std::string> chain;
+  std::map<std::string, Document, std::less<>> documents;
+  std::size_t copies = 0;
+};
 
 std::optional<json> ContentReader::ParseFile(const std::filesystem::path& path, const std::string& file,
                                              std::vector<std::string>& messages) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    messages.push_back(file + ": /: cannot open the file");
+  std::string text;
+  if (const char* fault = ReadRegularFile(path, text)) {
+    messages.push_back(file + ": /: " + fault);
     return std::nullopt;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    messages.push_back(file + ": /: cannot read the file");
+  json document;
+  DocumentBuilder builder(document);
+  if (!json::sax_parse(text, &builder)) {
+    if (const auto byte = builder.ErrorByte()) {
+      const auto [line, column] = LineAndColumn(text, *byte);
+      messages.push_back(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+                         ": malformed JSON: " + ParseReason(builder.Error().c_str()));
+    } else {
+      // A number beyond the range of a double, for one, is no parse error and carries no position.
+      messages.push_back(file + ": /: malformed JSON: " + ParseReason(builder.Error().c_str()));
+    }
     return std::nullopt;
   }
-  const std::string text = std::move(buffer).str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    const auto [line, column] = LineAndColumn(text, e.byte);
-    messages.push_back(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-                       ": malformed JSON: " + ParseReason(e.what()));
-  } catch (const json::exception& e) {
-    // A number beyond the range of a double, for one, is no parse error and carries no position.
-    messages.push_back(file + ": /: malformed JSON: " + ParseReason(e.what()));
+  if (builder.Repeated().empty()) return document;
+  for (const auto& [pointer, key] : builder.Repeated()) {
+    messages.push_back(file + ": " + pointer + ": the key " + Quote(key) + " appears twice in its object");
   }
   return std::nullopt;
 }
@@ -185,7 +361,7 @@ const std::string* ContentReader::StringMember(const json& object, std::string_v
 // object visited is object n of the tree in both.
 
 ObjectTree ContentReader::ReadScene(const json& document) {
-  ObjectTree tree("/objects", true);
+  ObjectTree tree(file_, "/objects", true);
   const JsonLocation root;
   if (!CheckObject(document, root, {"objects"})) return tree;
   const json* objects = Member(document, "objects", root, true);
@@ -205,7 +381,7 @@ ObjectTree ContentReader::ReadScene(const json& document) {
 }
 
 ObjectTree ContentReader::ReadTemplateObject(const json& object) {
-  ObjectTree tree("/object", false);
+  ObjectTree tree(file_, "/object", false);
   const JsonLocation root;
   const JsonLocation at(root, "object");
   ReadStructure(object, at, ObjectTree::kNone, tree, 0);
@@ -214,15 +390,65 @@ ObjectTree ContentReader::ReadTemplateObject(const json& object) {
   return tree;
 }
 
+const json* ContentReader::ObjectMember(const json& document) {
+  const JsonLocation root;
+  if (!CheckObject(document, root, {"object"})) return nullptr;
+  return Member(document, "object", root, true);
+}
+
+ObjectTree ContentReader::ReadPlacedFile(const json& document) {
+  if (const json* object = ObjectMember(document)) return ReadTemplateObject(*object);
+  return ObjectTree(file_, "/object", false);
+}
+
 const json* ContentReader::Children(const json& object, int depth) const {
   const auto it = object.find("children");
   if (it == object.end() || !it->is_array() || depth >= kMaxDepth) return nullptr;
   return &*it;
 }
 
+void ContentReader::BoolMember(const json& object, std::string_view key, const JsonLocation& where, bool& out) {
+  const json* member = Member(object, key, where, false);
+  if (member == nullptr) return;
+  if (member->is_boolean()) {
+    out = member->get<bool>();
+  } else {
+    WrongType(*member, JsonLocation(where, key), "true or false");
+  }
+}
+
+void ContentReader::ReadIdentity(const json& value, const JsonLocation& where, ObjectTree::ObjectDesc& desc,
+                                 bool nameRequired) {
+  if (const std::string* name = StringMember(value, "name", where, nameRequired)) {
+    // Paths join names with '/' and component references end in ":Class": such a name could never
+    // be found.
+    if (name->empty()) {
+      Fault(JsonLocation(where, "name"), "empty name");
+    } else if (name->find_first_of("/:") != std::string::npos) {
+      Fault(JsonLocation(where, "name"), "the name " + Quote(*name) + " holds '/' or ':'");
+    }
+    desc.name = *name;
+  }
+  if (const std::string* tag = StringMember(value, "tag", where, false)) desc.tag = *tag;
+  BoolMember(value, "active", where, desc.active);
+}
+
+std::optional<Vector3> ContentReader::VectorMember(const json& object, std::string_view key,
+                                                  const JsonLocation& where) {
+  Vector3 v;
+  const json* member = Member(object, key, where, false);
+  if (member == nullptr || !ReadVector(*member, JsonLocation(where, key), v)) return std::nullopt;
+  return v;
+}
+
 void ContentReader::ReadStructure(const json& value, const JsonLocation& where, std::size_t parent,
                                   ObjectTree& tree, int depth) {
-  const std::size_t index = tree.Add({}, parent);
+  if (IsPlacement(value)) {
+    ReadPlacement(value, where, parent, tree, depth);
+    return;
+  }
+  const std::size_t index = tree.Add({}, parent, source_);
+  visited_.push_back(index);
   if (!CheckObject(value, where,
                    {"name", "tag", "active", "position", "rotation", "components", "children"})) {
     return;
@@ -230,23 +456,9 @@ void ContentReader::ReadStructure(const json& value, const JsonLocation& where, 
   {
     // A reference into the tree's storage: finished before any child is added.
     ObjectTree::ObjectDesc& desc = tree.At(index);
-    if (const std::string* name = StringMember(value, "name", where, true)) desc.name = *name;
-    if (const std::string* tag = StringMember(value, "tag", where, false)) desc.tag = *tag;
-    if (const json* active = Member(value, "active", where, false)) {
-      if (active->is_boolean()) {
-        desc.active = active->get<bool>();
-      } else {
-        WrongType(*active, JsonLocation(where, "active"), "true or false");
-      }
-    }
-    if (const json* position = Member(value, "position", where, false)) {
-      ReadVector(*position, JsonLocation(where, "position"), desc.position);
-    }
-    if (const json* rotation = Member(value, "rotation", where, false)) {
-      Vector3 euler;
-      if (ReadVector(*rotation, JsonLocation(where, "rotation"), euler))
-        desc.rotation = Quaternion::Euler(euler);
-    }
+    ReadIdentity(value, where, desc, true);
+    if (const auto position = VectorMember(value, "position", where)) desc.position = *position;
+    if (const auto euler = VectorMember(value, "rotation", where)) desc.rotation = Quaternion::Euler(*euler);
     if (const json* components = Member(value, "components", where, false)) {
       const JsonLocation at(where, "components");
       if (components->is_array()) {
@@ -275,16 +487,130 @@ void ContentReader::ReadStructure(const json& value, const JsonLocation& where, 
   }
 }
 
+// --- Placements
+//
+// `{ "place": "levels/Level01.json", "name": ..., "tag": ..., "active": ..., "position": ...,
+// "rotation": ..., "overrides": { "PATH:Class": { FIELD: VALUE, ... } } }` stands for the object of
+// the placed file, read into this tree by a reader of that file, and then renamed, retagged, moved and
+// given other field values as the placement says. It is one object of this file's passes.
+
+void ContentReader::ReadPlacement(const json& value, const JsonLocation& where, std::size_t parent,
+                                  ObjectTree& tree, int depth) {
+  CheckObject(value, where, {"place", "name", "tag", "active", "position", "rotation", "overrides"});
+  if (!placing_) placing_ = std::make_shared<Placing>();
+  if (placing_->chain.empty()) placing_->chain.push_back(file_);
+  std::string file;
+  const json* object = nullptr;
+  if (const std::string* place = StringMember(value, "place", where, true)) {
+    object = PlacedObject(*place, JsonLocation(where, "place"), file);
+  }
+  const std::size_t index = tree.Size();
+  if (object == nullptr) {
+    // Still one object, so that both passes stay in step; the second leaves it alone.
+    tree.Add({}, parent, source_);
+    visited_.push_back(ObjectTree::kNone);
+  } else {
+    ContentReader placed(file, library_, messages_);
+    placed.placing_ = placing_;
+    placed.source_ = tree.AddSource(file);
+    placed.scope_ = index;
+    const JsonLocation root;
+    const JsonLocation at(root, "object");
+    placing_->chain.push_back(file);
+    placed.ReadStructure(*object, at, parent, tree, depth);
+    std::size_t next = 0;
+    placed.ReadSettings(*object, at, tree, next, depth);
+    placing_->chain.pop_back();
+    faults_ += placed.faults_;
+    visited_.push_back(index);
+  }
+
+  ObjectTree::ObjectDesc& desc = tree.At(index);
+  ReadIdentity(value, where, desc, false);
+  const std::optional<Vector3> position = VectorMember(value, "position", where);
+  const std::optional<Vector3> euler = VectorMember(value, "rotation", where);
+  if (position || euler) {
+    tree.Move(index, position.value_or(desc.position),
+              euler ? std::optional<Quaternion>(Quaternion::Euler(*euler)) : std::nullopt);
+  }
+}
+
+const json* ContentReader::PlacedObject(const std::string& place, const JsonLocation& where, std::string& file) {
+  if (!IsContentPath(place)) {
+    Fault(where, "cannot place " + Quote(place) + ": not a path of a file inside the content folder");
+    return nullptr;
+  }
+  const std::filesystem::path path = library_.Folder() / place;
+  file = path.lexically_normal().generic_string();
+  const auto& chain = placing_->chain;
+  if (const auto again = std::find(chain.begin(), chain.end(), file); again != chain.end()) {
+    std::string cycle;
+    for (auto it = again; it != chain.end(); ++it) cycle += *it + " -> ";
+    Fault(where, "placement cycle: " + cycle + file);
+    return nullptr;
+  }
+  if (++placing_->copies > kMaxCopies) {
+    if (placing_->copies == kMaxCopies + 1) {
+      Fault(where, "more than " + std::to_string(kMaxCopies) + " copies of placed files");
+    } else {
+      ++faults_;  // reported once already
+    }
+    return nullptr;
+  }
+  auto [it, fresh] = placing_->documents.try_emplace(file);
+  Placing::Document& document = it->second;
+  if (fresh) {
+    std::error_code error;
+    document.missing = !std::filesystem::exists(path, error);
+    if (!document.missing) {
+      // Faults of the file itself are reported once, however often it is placed.
+      document.parsed = ParseFile(path, file, messages_);
+      if (!document.parsed) {
+        ++faults_;
+      } else {
+        ContentReader reader(file, library_, messages_);
+        document.object = reader.ObjectMember(*document.parsed);
+        faults_ += reader.faults_;
+      }
+    }
+  }
+  if (document.missing) Fault(where, "no file " + file);
+  return document.object;
+}
+
+void ContentReader::ReadOverrides(const json& overrides, const JsonLocation& where, std::size_t placed,
+                                  ObjectTree& tree) {
+  if (!overrides.is_object()) {
+    WrongType(overrides, where, "an object");
+    return;
+  }
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const JsonLocation at(where, it.key());
+    ObjectTree::Ref target;
+    if (!FindComponent(it.key(), nullptr, true, at, tree, target, placed)) continue;
+    if (!it->is_object()) {
+      WrongType(*it, at, "an object of field values");
+      continue;
+    }
+    ObjectTree::ComponentDesc& desc = tree.At(target.object).components.at(target.component);
+    std::vector<ObjectTree::Setting> values;
+    std::vector<ObjectTree::Setting> references;
+    // Values are read here, in the placing file: its paths, its templates and assets.
+    ReadFields(*desc.cls, *it, at, &tree, values, references);
+    for (auto* settings : {&values, &references}) {
+      for (ObjectTree::Setting& setting : *settings) {
+        setting.overriddenAt = file_ + ": " + JsonLocation(at, setting.field->name).Pointer();
+      }
+    }
+    Override(desc.values, values);
+    Override(desc.references, references);
+  }
+}
+
 void ContentReader::ReadComponentClass(const json& value, const JsonLocation& where,
                                        ObjectTree::ComponentDesc& desc) {
   if (!CheckObject(value, where, {"class", "enabled", "fields", "events"})) return;
-  if (const json* enabled = Member(value, "enabled", where, false)) {
-    if (enabled->is_boolean()) {
-      desc.enabled = enabled->get<bool>();
-    } else {
-      WrongType(*enabled, JsonLocation(where, "enabled"), "true or false");
-    }
-  }
+  BoolMember(value, "enabled", where, desc.enabled);
   for (std::string_view key : {"fields", "events"}) {
     const json* member = Member(value, key, where, false);
     if (member != nullptr && !member->is_object()) WrongType(*member, JsonLocation(where, key), "an object");
@@ -306,8 +632,15 @@ void ContentReader::ReadComponentClass(const json& value, const JsonLocation& wh
 
 void ContentReader::ReadSettings(const json& value, const JsonLocation& where, ObjectTree& tree,
                                  std::size_t& next, int depth) {
-  const std::size_t index = next++;
+  const std::size_t index = visited_.at(next++);
   if (!value.is_object()) return;
+  if (IsPlacement(value)) {
+    // The placed file's own values were read with it; what the placement changes is read here.
+    if (const auto overrides = value.find("overrides"); overrides != value.end() && index != ObjectTree::kNone) {
+      ReadOverrides(*overrides, JsonLocation(where, "overrides"), index, tree);
+    }
+    return;
+  }
   if (const auto components = value.find("components"); components != value.end() && components->is_array()) {
     const JsonLocation at(where, "components");
     for (std::size_t i = 0; i < components->size(); ++i) {
@@ -360,11 +693,8 @@ void ContentReader::ReadFields(const ClassInfo& cls, const json& fields, const J
   }
   // Files list fields in any order; setting them in declaration order keeps accessors that depend on
   // other fields (a value clamped to a range) independent of how the file was written.
-  const auto byOrder = [](const ObjectTree::Setting& a, const ObjectTree::Setting& b) {
-    return a.order < b.order;
-  };
-  std::sort(values.begin(), values.end(), byOrder);
-  std::sort(references.begin(), references.end(), byOrder);
+  SortByOrder(values);
+  SortByOrder(references);
 }
 
 bool ContentReader::ReadSetting(const FieldInfo& field, const json& value, const JsonLocation& where,
@@ -471,8 +801,8 @@ bool ContentReader::ReadScalar(ValueKind kind, const ClassInfo* refClass, const 
       ref = {};
       if (value.is_null()) return true;
       const std::string& text = value.get_ref<const std::string&>();
-      if (kind == ValueKind::Component) return FindComponent(text, refClass, false, where, *tree, ref);
-      ref.object = tree->Find(text);
+      if (kind == ValueKind::Component) return FindComponent(text, refClass, false, where, *tree, ref, scope_);
+      ref.object = tree->Find(text, scope_);
       if (ref.object == ObjectTree::kNone) {
         Fault(where, "no object at path " + Quote(text));
         return false;
@@ -522,7 +852,8 @@ bool ContentReader::ReadScalar(ValueKind kind, const ClassInfo* refClass, const 
 }
 
 bool ContentReader::FindComponent(std::string_view reference, const ClassInfo* fieldClass, bool classRequired,
-                                  const JsonLocation& where, const ObjectTree& tree, ObjectTree::Ref& ref) {
+                                  const JsonLocation& where, const ObjectTree& tree, ObjectTree::Ref& ref,
+                                  std::size_t scope) {
   // Object names in references cannot hold ':', so the last one always starts the class name.
   const std::size_t colon = reference.rfind(':');
   const std::string_view path = reference.substr(0, colon);
@@ -540,7 +871,7 @@ bool ContentReader::FindComponent(std::string_view reference, const ClassInfo* f
       return false;
     }
   }
-  const std::size_t object = tree.Find(path);
+  const std::size_t object = tree.Find(path, scope);
   if (object == ObjectTree::kNone) {
     Fault(where, "no object at path " + Quote(path));
     return false;
@@ -585,7 +916,7 @@ void ContentReader::ReadEvents(const ClassInfo& cls, const json& events, const J
       ObjectTree::Binding binding;
       binding.event = event;
       if (target == nullptr ||
-          !FindComponent(*target, nullptr, true, JsonLocation(at, "target"), tree, binding.target)) {
+          !FindComponent(*target, nullptr, true, JsonLocation(at, "target"), tree, binding.target, scope_)) {
         continue;
       }
       if (operation == nullptr) continue;

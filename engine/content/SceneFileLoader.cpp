@@ -44,10 +44,7 @@ float SceneFileLoader::Advance(Scene& scene) {
   }
   tree_->Link(made_);
   std::vector<std::string> problems = tree_->CheckContent(made_);
-  if (!problems.empty()) {
-    for (std::string& p : problems) p = file_ + ": " + p;
-    throw ContentError(std::move(problems));
-  }
+  if (!problems.empty()) throw ContentError(std::move(problems));
   tree_.reset();
   made_ = {};
   done_ = true;

@@ -27,7 +27,7 @@ std::unique_ptr<SceneObject> TemplateObject::Build(std::vector<std::string>* pro
   });
   tree_->Link(made);
   if (problems != nullptr) {
-    for (std::string& p : tree_->CheckContent(made)) problems->push_back(file_ + ": " + p);
+    for (std::string& p : tree_->CheckContent(made)) problems->push_back(std::move(p));
   }
   return root;
 }

@@ -9,14 +9,21 @@
 
 namespace engine {
 
-ObjectTree::ObjectTree(std::string rootPointer, bool rootsAreArray)
-    : rootPointer_(std::move(rootPointer)), rootsAreArray_(rootsAreArray) {}
+ObjectTree::ObjectTree(std::string file, std::string rootPointer, bool rootsAreArray) {
+  sources_.push_back({std::move(file), std::move(rootPointer), rootsAreArray});
+}
 
-std::size_t ObjectTree::Add(std::string name, std::size_t parent) {
+std::size_t ObjectTree::AddSource(std::string file) {
+  sources_.push_back({std::move(file), "/object", false});
+  return sources_.size() - 1;
+}
+
+std::size_t ObjectTree::Add(std::string name, std::size_t parent, std::size_t source) {
   const std::size_t index = objects_.size();
   ObjectDesc& desc = objects_.emplace_back();
   desc.name = std::move(name);
   desc.parent = parent;
+  desc.source = source;
   lastChild_.push_back(kNone);
   std::size_t& last = parent == kNone ? lastRoot_ : lastChild_.at(parent);
   if (last == kNone) {
@@ -31,14 +38,15 @@ std::size_t ObjectTree::Add(std::string name, std::size_t parent) {
   return index;
 }
 
-std::size_t ObjectTree::Find(std::string_view path) const {
-  std::size_t candidate = firstRoot_;
+std::size_t ObjectTree::Find(std::string_view path, std::size_t scope) const {
+  std::size_t candidate = scope == kNone ? firstRoot_ : scope;
+  bool siblings = scope == kNone;  // a scope is one object: its siblings are outside it
   std::size_t found = kNone;
   while (true) {
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     found = kNone;
-    for (std::size_t i = candidate; i != kNone; i = objects_[i].nextSibling) {
+    for (std::size_t i = candidate; i != kNone; i = siblings ? objects_[i].nextSibling : kNone) {
       if (objects_[i].name == name) {
         found = i;
         break;
@@ -47,20 +55,53 @@ std::size_t ObjectTree::Find(std::string_view path) const {
     if (found == kNone || slash == std::string_view::npos) return found;
     path.remove_prefix(slash + 1);
     candidate = objects_[found].firstChild;
+    siblings = true;
   }
 }
 
 std::string ObjectTree::PointerOf(std::size_t object, std::size_t component) const {
+  // Up to the root of the object's own file: a placed file's root stands at "/object" in it.
   std::vector<std::size_t> chain;
-  for (std::size_t i = object; i != kNone; i = objects_.at(i).parent) chain.push_back(i);
-  std::string out = rootPointer_;
+  const std::size_t source = objects_.at(object).source;
+  for (std::size_t i = object; i != kNone && objects_.at(i).source == source; i = objects_[i].parent) {
+    chain.push_back(i);
+  }
+  const Source& from = sources_.at(source);
+  std::string out = from.rootPointer;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const bool root = objects_[*it].parent == kNone;
+    const bool root = it == chain.rbegin();
     if (!root) out += "/children";
-    if (!root || rootsAreArray_) out += "/" + std::to_string(objects_[*it].siblingIndex);
+    if (!root || from.rootsAreArray) out += "/" + std::to_string(objects_[*it].siblingIndex);
   }
   if (component != kNone) out += "/components/" + std::to_string(component);
   return out;
+}
+
+void ObjectTree::Move(std::size_t root, Vector3 position, const std::optional<Quaternion>& rotation) {
+  ObjectDesc& top = objects_.at(root);
+  const Vector3 origin = top.position;
+  // Without a turn, positions only shift: the sums are exact wherever the file's numbers are.
+  std::optional<Quaternion> turn;
+  if (rotation) turn = rotation->Normalized() * top.rotation.Inverse();
+  std::vector<std::size_t> pending;
+  for (std::size_t child = top.firstChild; child != kNone; child = objects_[child].nextSibling) {
+    pending.push_back(child);
+  }
+  while (!pending.empty()) {
+    ObjectDesc& desc = objects_[pending.back()];
+    pending.pop_back();
+    if (turn) {
+      desc.position = position + *turn * (desc.position - origin);
+      desc.rotation = (*turn * desc.rotation).Normalized();
+    } else {
+      desc.position = position + (desc.position - origin);
+    }
+    for (std::size_t child = desc.firstChild; child != kNone; child = objects_[child].nextSibling) {
+      pending.push_back(child);
+    }
+  }
+  top.position = position;
+  if (rotation) top.rotation = rotation->Normalized();
 }
 
 void ObjectTree::Create(std::size_t begin, std::size_t end, std::vector<SceneObject*>& made,
@@ -137,6 +178,25 @@ void ObjectTree::Link(const std::vector<SceneObject*>& made) const {
   }
 }
 
+namespace {
+
+// The placement override that set the field a problem is about ("/fields/NAME..." by the
+// CheckContent contract), or null when the object's own file set it.
+const ObjectTree::Setting* Overriding(const ObjectTree::ComponentDesc& desc, std::string_view problem) {
+  constexpr std::string_view kFields = "/fields/";
+  if (problem.substr(0, kFields.size()) != kFields) return nullptr;
+  problem.remove_prefix(kFields.size());
+  const std::string_view field = problem.substr(0, problem.find_first_of("/:"));
+  for (const auto* settings : {&desc.values, &desc.references}) {
+    for (const ObjectTree::Setting& s : *settings) {
+      if (!s.overriddenAt.empty() && s.field->name == field) return &s;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> ObjectTree::CheckContent(const std::vector<SceneObject*>& made) const {
   std::vector<std::string> messages;
   std::vector<std::string> problems;
@@ -145,7 +205,14 @@ std::vector<std::string> ObjectTree::CheckContent(const std::vector<SceneObject*
     for (std::size_t j = 0; j < components.size(); ++j) {
       problems.clear();
       components[j]->CheckContent(problems);
-      for (std::string& p : problems) messages.push_back(PointerOf(i, j) + p);
+      const ComponentDesc& desc = objects_[i].components.at(j);
+      for (const std::string& p : problems) {
+        if (const Setting* s = Overriding(desc, p)) {
+          messages.push_back(s->overriddenAt + p.substr(std::string_view("/fields/").size() + s->field->name.size()));
+        } else {
+          messages.push_back(sources_[objects_[i].source].file + ": " + PointerOf(i, j) + p);
+        }
+      }
     }
   }
   return messages;

@@ -35,6 +35,17 @@ warrior(0 ARGS validate --content content)
 expect_equal("validate on good content" "${out}" "content OK: 2 scenes, 0 templates, 0 assets\n")
 warrior(1 ARGS validate --content broken)
 expect_contains("validate on broken content" "${out}" "Bad.json: /objects/0/components/0/fields/colour: Text has no field")
+expect_contains("validate on a broken level" "${out}"
+                "broken/levels/Level01.json: /object/components/0/fields/skipTime: expected an int, found 2.5")
+
+# A build order that is a FIFO is refused at once, by validate and run alike, never waited on.
+file(COPY "${DIR}/content/" DESTINATION "${WORK}/fifo")
+file(REMOVE "${WORK}/fifo/build.json")
+execute_process(COMMAND mkfifo "${WORK}/fifo/build.json" COMMAND_ERROR_IS_FATAL ANY)
+warrior(1 ARGS validate --content "${WORK}/fifo")
+expect_contains("validate on a FIFO" "${out}" "fifo/build.json: /: not a regular file")
+warrior(3 ARGS run --content "${WORK}/fifo" --memory --script "${DIR}/fail-expect.script")
+expect_contains("run on a FIFO" "${err}" "fifo/build.json: /: not a regular file")
 
 # --- A run writes the profile; it is saved even though the run fails, and the next run reads it.
 file(WRITE "${WORK}/write.script" "pref Cash int 250\npref Title text \"Sir Lancelot\"\npref Speed float 0.5\nframes 1\nexpect scene == Menus\n")

@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "engine/EngineFixture.h"
 #include "engine/ui/Button.h"
@@ -106,17 +112,32 @@ const ClassInfo& Spawner::StaticClass() {
   return info;
 }
 
-// A valid folder: the fault cases each replace one file of it.
-const std::map<std::string, std::string> kValidFolder = {
-    {"build.json", R"({ "scenes": ["Menus"] })"},
-    {"scenes/Menus.json", R"({ "objects": [ { "name": "Canvas", "children": [
+// The menu scene of the valid folder, its last root being `outpost`: the camp placed a second time.
+std::string MenusScene(const std::string& outpost) {
+  return R"({ "objects": [ { "name": "Canvas", "children": [
         { "name": "Menu", "components": [ { "class": "Menu", "fields": {
             "playButton": "Canvas/Play", "panel": "Canvas/Play", "enemy": "Squad", "catalogue": "Prices" } } ] },
         { "name": "Play", "position": [0, 1, 0], "components": [
             { "class": "Text", "fields": { "text": "Play", "fontSize": 30 } },
             { "class": "Button", "events": { "onClick": [
                 { "target": "Canvas/Menu:Menu", "operation": "Play", "argument": 3 },
-                { "target": "Canvas/Menu:Menu", "operation": "Select", "argument": "Canvas/Play" } ] } } ] } ] } ] })"},
+                { "target": "Canvas/Menu:Menu", "operation": "Select", "argument": "Canvas/Play" } ] } } ] } ] },
+      { "place": "levels/Camp.json" },
+      )" + outpost + " ] }";
+}
+
+const std::string kOutpost = R"({ "place": "levels/Camp.json", "name": "Outpost", "position": [10, 0, 0],
+        "rotation": [0, 90, 0], "overrides": { "Outpost:Menu": { "level": 7, "playButton": "Canvas/Play",
+            "panel": "Camp/Scout" } } })";
+
+// A valid folder: the fault cases each replace one file of it.
+const std::map<std::string, std::string> kValidFolder = {
+    {"build.json", R"({ "scenes": ["Menus"] })"},
+    {"scenes/Menus.json", MenusScene(kOutpost)},
+    {"levels/Camp.json", R"({ "object": { "name": "Camp", "components": [
+        { "class": "Menu", "fields": { "level": 1, "panel": "Camp/Scout" } } ], "children": [
+        { "name": "Scout", "position": [0, 0, 2], "components": [ { "class": "Button", "events": {
+            "onClick": [ { "target": "Camp:Menu", "operation": "Fire" } ] } } ] } ] } })"},
     {"templates/Squad.json", R"({ "name": "Squad", "object": {
         "name": "Squad", "position": [1, 0, 0], "components": [ { "class": "Menu", "fields": { "panel": "Squad/Scout" } } ],
         "children": [ { "name": "Scout", "position": [1, 0, 2], "rotation": [0, 0, 0] } ] } })"},
@@ -185,7 +206,7 @@ class ContentTest : public EngineFixture {
 struct FaultCase {
   const char* name;
   const char* file;  // the file replaced, relative to the folder
-  const char* text;  // its new text; null removes the file
+  std::optional<std::string> text;  // its new text; none removes the file
   const char* at;    // the message starts with this file (relative) and pointer, or line and column
   const char* pointer;
   const char* says;
@@ -237,7 +258,7 @@ const FaultCase kFaults[] = {
      R"(expected an int, found the string "three")"},
     {"MissingSceneFile", "build.json", R"({ "scenes": ["Menus", "Credits"] })", "build.json", "/scenes/1",
      "no scene file"},
-    {"MissingBuildOrder", "build.json", nullptr, "build.json", "/", "cannot open the file"},
+    {"MissingBuildOrder", "build.json", std::nullopt, "build.json", "/", "cannot open the file"},
     {"MalformedJson", "scenes/Menus.json", "{\n  \"objects\": [\n    { \"name\": \"Canvas\", }\n  ]\n}",
      "scenes/Menus.json", "line 3, column 25", "malformed JSON"},
     {"FaultInATemplate", "templates/Squad.json",
@@ -247,6 +268,56 @@ const FaultCase kFaults[] = {
     {"ProblemAnAssetReports", "assets/Prices.json",
      R"({ "class": "Catalogue", "name": "Prices", "fields": { "prices": [] } })", "assets/Prices.json",
      "/fields/prices", "must not be empty"},
+    // Keys and names that paths could not tell apart or reach.
+    {"RepeatedKey", "scenes/Menus.json", R"({ "objects": [ { "name": "Canvas" },
+        { "name": "Title", "components": [ { "class": "Text", "fields": { "text": "a", "fontSize": 3, "text": "b" } } ] } ] })",
+     "scenes/Menus.json", "/objects/1/components/0/fields/text", R"(the key "text" appears twice)"},
+    {"RepeatedKeyInTheBuildOrder", "build.json", R"({ "scenes": ["Menus"], "scenes": ["Menus"] })", "build.json",
+     "/scenes", R"(the key "scenes" appears twice)"},
+    {"RepeatedKeyInAnEscapedPlace", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "a/b": [ 0, { "~": 1, "~": 2 } ] } ] })", "scenes/Menus.json",
+     "/objects/0/a~1b/1/~0", R"(the key "~" appears twice)"},
+    {"EmptyName", "scenes/Menus.json", R"({ "objects": [ { "name": "Canvas", "children": [ { "name": "" } ] } ] })",
+     "scenes/Menus.json", "/objects/0/children/0/name", "empty name"},
+    {"NameWithASlash", "scenes/Menus.json", R"({ "objects": [ { "name": "Can/vas" } ] })", "scenes/Menus.json",
+     "/objects/0/name", R"(the name "Can/vas" holds '/' or ':')"},
+    {"NameWithAColon", "templates/Squad.json", R"({ "name": "Squad", "object": { "name": "Squad:Menu" } })",
+     "templates/Squad.json", "/object/name", R"(the name "Squad:Menu" holds '/' or ':')"},
+    {"PlacedUnderANameWithAColon", "scenes/Menus.json",
+     MenusScene(R"({ "place": "levels/Camp.json", "name": "Out:post" })"), "scenes/Menus.json", "/objects/2/name",
+     R"(the name "Out:post" holds '/' or ':')"},
+    // Faults of a placed file are reported once, though the scene places it twice and validation
+    // also reads it on its own.
+    {"FaultInAPlacedFile", "levels/Camp.json",
+     R"({ "object": { "name": "Camp", "components": [ { "class": "Menu", "fields": { "colour": 1 } } ],
+        "children": [ { "name": "Scout" } ] } })",
+     "levels/Camp.json", "/object/components/0/fields/colour", R"(Menu has no field "colour")"},
+    {"ProblemInAPlacedFile", "levels/Camp.json",
+     R"({ "object": { "name": "Camp", "components": [ { "class": "Menu", "fields": { "level": -1 } } ],
+        "children": [ { "name": "Scout" } ] } })",
+     "levels/Camp.json", "/object/components/0/fields/level", "must not be negative"},
+    {"PlacedFileOfTheWrongShape", "levels/Camp.json", R"({ "name": "Camp", "object": { "name": "Camp", "components": [ { "class": "Menu" } ],
+        "children": [ { "name": "Scout" } ] } })",
+     "levels/Camp.json", "/name", R"(unknown key "name")"},
+    {"PlacementCycle", "levels/Camp.json",
+     R"({ "object": { "name": "Camp", "components": [ { "class": "Menu" } ],
+        "children": [ { "name": "Scout" }, { "place": "levels/Camp.json" } ] } })",
+     "levels/Camp.json", "/object/children/1/place", "placement cycle: "},
+    // Faults of a placement are the placing file's.
+    {"MissingPlacedFile", "scenes/Menus.json", MenusScene(R"({ "place": "levels/Fort.json" })"),
+     "scenes/Menus.json", "/objects/2/place", "no file "},
+    {"PlacementOutsideTheFolder", "scenes/Menus.json",
+     MenusScene(R"({ "place": "levels/../levels/Camp.json" })"), "scenes/Menus.json",
+     "/objects/2/place", "not a path of a file inside the content folder"},
+    {"OverrideOutsideThePlacement", "scenes/Menus.json",
+     MenusScene(R"({ "place": "levels/Camp.json", "overrides": { "Canvas/Menu:Menu": { "level": 2 } } })"),
+     "scenes/Menus.json", "/objects/2/overrides/Canvas~1Menu:Menu", R"(no object at path "Canvas/Menu")"},
+    {"OverrideOfAnUnknownField", "scenes/Menus.json",
+     MenusScene(R"({ "place": "levels/Camp.json", "overrides": { "Camp:Menu": { "speed": 2 } } })"),
+     "scenes/Menus.json", "/objects/2/overrides/Camp:Menu/speed", R"(Menu has no field "speed")"},
+    {"ProblemOfAnOverride", "scenes/Menus.json",
+     MenusScene(R"({ "place": "levels/Camp.json", "overrides": { "Camp:Menu": { "level": -2 } } })"),
+     "scenes/Menus.json", "/objects/2/overrides/Camp:Menu/level", "must not be negative"},
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
@@ -256,8 +327,8 @@ class ContentFaultTest : public ContentTest, public ::testing::WithParamInterfac
 TEST_P(ContentFaultTest, IsReportedOnceWithItsFileAndPlace) {
   const FaultCase& fault = GetParam();
   WriteFolder(kValidFolder);
-  if (fault.text != nullptr) {
-    Write(fault.file, fault.text);
+  if (fault.text) {
+    Write(fault.file, *fault.text);
   } else {
     fs::remove(folder / fault.file);
   }
@@ -271,6 +342,52 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentFaultTest, ::testing::ValuesIn(kFaults)
                          [](const ::testing::TestParamInfo<FaultCase>& c) {
                            return std::string(c.param.name);
                          });
+
+// Opens a FIFO for writing whenever a reader waits on it, and closes it at once, so that a reader
+// that blocks on the FIFO reads an empty file rather than hanging the test.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(const fs::path& fifo)
+      : thread_([this, fifo] {
+          while (!stop_) {
+            if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          }
+        }) {}
+  FifoUnblocker(const FifoUnblocker&) = delete;
+  FifoUnblocker& operator=(const FifoUnblocker&) = delete;
+  ~FifoUnblocker() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST_F(ContentTest, EveryContentFileMustBeARegularFile) {
+  for (const char* file : {"build.json", "scenes/Menus.json", "templates/Squad.json", "assets/Prices.json",
+                           "levels/Camp.json"}) {
+    for (const bool fifo : {true, false}) {
+      SCOPED_TRACE(std::string(file) + (fifo ? " as a FIFO" : " as a device"));
+      WriteFolder(kValidFolder);
+      const fs::path path = folder / file;
+      fs::remove(path);
+      std::optional<FifoUnblocker> unblocker;
+      if (fifo) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        unblocker.emplace(path);
+      } else {
+        fs::create_symlink("/dev/null", path);
+      }
+      EXPECT_THAT(ContentLibrary::Validate(folder, registry),
+                  Contains(Shown(file) + ": /: not a regular file"));
+      unblocker.reset();
+      fs::remove(path);
+    }
+  }
+}
 
 TEST_F(ContentTest, TheValidFolderValidates) {
   WriteFolder(kValidFolder);
@@ -363,24 +480,72 @@ TEST_F(ContentTest, ATemplateIsPlacedWithItsChildrenAndItsOwnReferences) {
   EXPECT_TRUE(firstMenu->IsActiveAndEnabled());
 }
 
+TEST_F(ContentTest, APlacedFileJoinsTheSceneAsOftenAsItIsPlaced) {
+  WriteFolder(kValidFolder);
+  Load().AddScenesTo(engine.Scenes());
+  ASSERT_TRUE(engine.Launch());
+  const auto& roots = ActiveScene().Roots();
+  ASSERT_EQ(roots.size(), 3u);
+  SceneObject& camp = *roots[1];
+  SceneObject& outpost = *roots[2];
+  EXPECT_EQ(camp.Name(), "Camp");
+  EXPECT_EQ(outpost.Name(), "Outpost");
+  SceneObject* campScout = camp.FindChild("Scout");
+  SceneObject* outpostScout = outpost.FindChild("Scout");
+  ASSERT_NE(campScout, nullptr);
+  ASSERT_NE(outpostScout, nullptr);
+
+  // Without a position the copy stays where its file puts it; with one, it moves and turns there.
+  EXPECT_EQ(campScout->transform.position, (Vector3{0, 0, 2}));
+  EXPECT_EQ(outpost.transform.position, (Vector3{10, 0, 0}));
+  EXPECT_NEAR(outpostScout->transform.position.x, 12.0f, 1e-5f);
+  EXPECT_NEAR(outpostScout->transform.position.z, 0.0f, 1e-5f);
+  EXPECT_NEAR(Quaternion::Angle(outpostScout->transform.rotation, Quaternion::Euler(0, 90, 0)), 0.0f, 0.01f);
+
+  // The file's own references point into each copy; the overrides are read in the scene.
+  Menu* campMenu = camp.GetComponent<Menu>();
+  Menu* outpostMenu = outpost.GetComponent<Menu>();
+  EXPECT_EQ(campMenu->level, 1);
+  EXPECT_EQ(campMenu->panel, campScout);
+  EXPECT_EQ(campMenu->playButton, nullptr);
+  EXPECT_EQ(outpostMenu->level, 7);
+  EXPECT_EQ(outpostMenu->panel, campScout) << "\"Camp/Scout\" read from the scene's roots";
+  EXPECT_EQ(outpostMenu->playButton, Find<Button>("Canvas/Play"));
+  EXPECT_TRUE(outpostMenu->panelSetAtCreate);
+
+  EXPECT_TRUE(outpostScout->GetComponent<Button>()->Click());
+  EXPECT_EQ(outpostMenu->fired, 1);
+  EXPECT_EQ(campMenu->fired, 0);
+}
+
 TEST_F(ContentTest, ABigSceneLoadsOverSeveralFramesShowingProgress) {
-  Write("build.json", R"({ "scenes": ["Start", "Level"] })");
+  // The same 1001 objects written in a scene, and placed in another from a file of their own.
+  const std::string objects = ManyObjects(1000);
+  const std::size_t open = objects.find('[');
+  Write("build.json", R"({ "scenes": ["Start", "Level", "Placed"] })");
   Write("scenes/Start.json", R"({ "objects": [ { "name": "Boot" } ] })");
-  Write("scenes/Level.json", ManyObjects(1000));
+  Write("scenes/Level.json", objects);
+  Write("scenes/Placed.json", R"({ "objects": [ { "place": "levels/Big.json" } ] })");
+  Write("levels/Big.json", R"({ "object": )" + objects.substr(open + 1, objects.rfind(']') - open - 1) + " }");
   Load().AddScenesTo(engine.Scenes());
   ASSERT_TRUE(engine.Launch());
 
-  auto operation = engine.Scenes().LoadAsync("Level");
-  std::vector<float> loading;
-  for (int frame = 0; frame < 30 && !operation->IsDone(); ++frame) {
+  for (const char* name : {"Level", "Placed"}) {
+    SCOPED_TRACE(name);
+    auto operation = engine.Scenes().LoadAsync(name);
+    std::vector<float> loading;
+    for (int frame = 0; frame < 30 && !operation->IsDone(); ++frame) {
+      Frames(1);
+      if (operation->Progress() < 0.9f) loading.push_back(operation->Progress());
+    }
+    ASSERT_TRUE(operation->IsDone());
+    EXPECT_GE(loading.size(), 4u) << "1001 objects take several slices";
+    EXPECT_TRUE(std::is_sorted(loading.begin(), loading.end()));
+    EXPECT_GT(loading.front(), 0.0f);
     Frames(1);
-    if (operation->Progress() < 0.9f) loading.push_back(operation->Progress());
+    EXPECT_EQ(ActiveScene().Name(), name);
+    EXPECT_EQ(ActiveScene().ObjectCount(), 1001u);
   }
-  ASSERT_TRUE(operation->IsDone());
-  EXPECT_GE(loading.size(), 4u) << "1001 objects take several slices";
-  EXPECT_TRUE(std::is_sorted(loading.begin(), loading.end()));
-  EXPECT_GT(loading.front(), 0.0f);
-  EXPECT_EQ(ActiveScene().ObjectCount(), 1001u);
 }
 
 TEST_F(ContentTest, AFailingLoadLeavesTheActiveSceneAsItWas) {
