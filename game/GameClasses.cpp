@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "game/GameSettings.h"
 #include "game/ads/AdClasses.h"
+#include "game/controls/ControlClasses.h"
 #include "game/level/LevelClasses.h"
 #include "game/menus/MenuClasses.h"
 #include "game/profile/ProfileClasses.h"
@@ -18,6 +19,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterAdClasses(registry);
   RegisterLevelClasses(registry);
   RegisterMenuClasses(registry);
+  RegisterControlClasses(registry);
 }
 
 }  // namespace game

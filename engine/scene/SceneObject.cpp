@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -55,6 +57,16 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   SceneObject& added = *children_.emplace_back(std::move(child));
   if (Engine* engine = GetEngine()) engine->RefreshActivity(added);
   return added;
+}
+
+void SceneObject::DetachFromParent() {
+  Scene* scene = GetScene();
+  if (parent_ == nullptr || scene == nullptr) return;
+  auto& siblings = parent_->children_;
+  const auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  std::unique_ptr<SceneObject> owned = std::move(*self);
+  siblings.erase(self);
+  scene->AddRoot(std::move(owned));
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

@@ -56,6 +56,11 @@ class SceneObject {
   SceneObject& CreateChild(std::string name);
   /// Moves a detached tree under this object.
   SceneObject& AddChild(std::unique_ptr<SceneObject> child);
+  /// Moves this object, with its subtree, from its parent to the end of its scene's roots; its place
+  /// in the world is unchanged, and so is its own active flag. Nothing for a root, or for an object
+  /// of a detached tree (which has no roots to join). The parent's later children move up one place,
+  /// so a callback of a pass over this object's siblings must not detach it.
+  void DetachFromParent();
   /// The descendant at `path` ("a/b/c" by names), or null.
   SceneObject* FindChild(std::string_view path) const;
   /// Names from the root down, joined by '/'.

@@ -1,0 +1,14 @@
+#include "game/controls/ControlClasses.h"
+
+#include "engine/reflect/ClassRegistry.h"
+#include "game/controls/CustomActionCamera.h"
+#include "game/controls/LookAt.h"
+#include "game/controls/TyreRotation.h"
+
+namespace game {
+
+void RegisterControlClasses(engine::ClassRegistry& registry) {
+  registry.Add<LookAt, CustomActionCamera, TyreRotation>();
+}
+
+}  // namespace game
