@@ -122,6 +122,7 @@ const engine::ClassInfo& GameStateManager::StaticClass() {
           .Field("countdownDuration", &GameStateManager::countdownDuration)
           .Operation("CutSceneCompleted", &GameStateManager::CutSceneCompleted)
           .Operation("SkipCutScene", &GameStateManager::SkipCutScene)
+          .Operation(Calls::OfferCutSceneSkip, &GameStateManager::OfferCutSceneSkip)
           .Operation("OkButton", &GameStateManager::OkButton)
           .Operation("PauseGame", &GameStateManager::PauseGame)
           .Operation("ResumeGame", &GameStateManager::ResumeGame)
@@ -243,6 +244,9 @@ void GameStateManager::SetCurrentLevelObjective(LevelManager* currentLevel) {
   if (!haveCutScene) {
     if (currentActiveLevel != nullptr) currentActiveLevel->CutSceneCompleted();
     SpawnPlayer();
+  } else if (currentActiveLevel != nullptr && !currentActiveLevel->mustWatchCutScene) {
+    // A cut scene the player need not watch can be skipped once it has run for a moment.
+    ScheduleCall(Calls::OfferCutSceneSkip, static_cast<float>(currentActiveLevel->skipTime));
   }
 }
 
@@ -259,6 +263,10 @@ void GameStateManager::CutSceneCompleted() {
   if (isSkippedCutScene) return;
   isSkippedCutScene = true;
   Show(skipButton, true);
+}
+
+void GameStateManager::OfferCutSceneSkip() {
+  if (!isSkippedCutScene && gameObjectiveScreen != nullptr && gameObjectiveScreen->ActiveSelf()) Show(skipButton, true);
 }
 
 void GameStateManager::SkipCutScene() {

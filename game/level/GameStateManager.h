@@ -118,6 +118,7 @@ class GameStateManager : public engine::Component {
   struct Calls {
     static constexpr engine::OperationName LevelCompleted{"LevelCompleted"};
     static constexpr engine::OperationName LevelFailed{"LevelFailed"};
+    static constexpr engine::OperationName OfferCutSceneSkip{"OfferCutSceneSkip"};
   };
   /// The last level of a story, by index: it offers no next level.
   static constexpr std::int32_t kLastLevelIndex = 19;
@@ -130,6 +131,9 @@ class GameStateManager : public engine::Component {
   void CutSceneCompleted();
   /// The skip button: writes the objective again and lets the world run.
   void SkipCutScene();
+  /// `skipTime` seconds into a cut scene that need not be watched: the skip button shows, unless
+  /// the cut scene has ended already (which shows it itself).
+  void OfferCutSceneSkip();
   /// The objective screen's confirmation: play begins.
   void OkButton();
   /// Pause: the countdown and an interstitial, then the pause screen over a frozen world.

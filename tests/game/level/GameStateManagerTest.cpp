@@ -105,6 +105,9 @@ class GameStateManagerTest : public GameFixture {
     engine::SceneObject& root = scene.CreateRoot("Level");
     descriptor = &root.AddComponent<LevelManager>();
     descriptor->useTime = timed;
+    descriptor->haveCutScene = cutScene;
+    descriptor->mustWatchCutScene = mustWatch;
+    descriptor->skipTime = 2;
     descriptor->minutes = 0;
     descriptor->seconds = 30;
   }
@@ -126,6 +129,8 @@ class GameStateManagerTest : public GameFixture {
   }
 
   bool timed = false;
+  bool cutScene = false;
+  bool mustWatch = false;
   GameData catalogue;
   GameStateManager* level = nullptr;
   EnemyManager* registry = nullptr;
@@ -152,6 +157,29 @@ TEST_F(GameStateManagerTest, TheObjectiveScreenShowsTheLevelsTextsAndPlayShowsTh
   EXPECT_TRUE(level->pauseButton->ActiveSelf());
   EXPECT_FALSE(level->timeBar->ActiveSelf()) << "an untimed level";
   EXPECT_TRUE(GameStateManager::isGameRunning);
+}
+
+TEST_F(GameStateManagerTest, ACutSceneOffersItsSkipOnceAfterItsSkipTimeUnlessItMustBeWatched) {
+  struct Case {
+    bool mustWatch;
+    bool shownAfterSkipTime;
+  };
+  for (const Case& c : std::vector<Case>{{false, true}, {true, false}}) {
+    SCOPED_TRACE(c.mustWatch);
+    cutScene = true;
+    mustWatch = c.mustWatch;
+    Play(0, false);
+    Frames(60);
+    EXPECT_FALSE(level->skipButton->ActiveSelf());
+    Frames(70);
+    EXPECT_EQ(level->skipButton->ActiveSelf(), c.shownAfterSkipTime);
+    level->SkipCutScene();
+    level->CutSceneCompleted();
+    EXPECT_TRUE(level->skipButton->ActiveSelf()) << "the end of the cut scene shows it, once";
+    level->SkipCutScene();
+    level->CutSceneCompleted();
+    EXPECT_FALSE(level->skipButton->ActiveSelf());
+  }
 }
 
 TEST_F(GameStateManagerTest, ATimedLevelSoundsTheAlarmOnceAndEndsWithTimeOver) {
