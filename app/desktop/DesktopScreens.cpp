@@ -2,15 +2,11 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextInput.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
@@ -65,13 +61,8 @@ std::vector<DesktopScreens::Screen> DesktopScreens::Collect(const engine::SceneM
 }
 
 bool DesktopScreens::IsShownWidget(const engine::Component& component) {
-  if (!component.IsActiveAndEnabled()) return false;
-  if (const auto* image = dynamic_cast<const engine::Image*>(&component)) return image->visible;
-  return dynamic_cast<const engine::Text*>(&component) != nullptr ||
-         dynamic_cast<const engine::Button*>(&component) != nullptr ||
-         dynamic_cast<const engine::Toggle*>(&component) != nullptr ||
-         dynamic_cast<const engine::Slider*>(&component) != nullptr ||
-         dynamic_cast<const engine::TextInput*>(&component) != nullptr;
+  const engine::WidgetKind* kind = engine::WidgetKind::Of(component);
+  return kind != nullptr && kind->Shown(component);
 }
 
 bool DesktopScreens::CarriesWidgets(const engine::SceneObject& object) {

@@ -36,8 +36,7 @@ class DesktopScreens {
   /// The screens that show something now.
   static std::vector<Screen> Collect(const engine::SceneManager& scenes);
 
-  /// True for a widget the player can see: an enabled Text, Image (unless hidden), Button, Toggle,
-  /// Slider or TextInput of an object active in the hierarchy.
+  /// True for a widget the player can see, as its kind describes it (engine/ui/WidgetKind).
   static bool IsShownWidget(const engine::Component& component);
   /// True when `object` is active and carries a shown widget itself.
   static bool CarriesWidgets(const engine::SceneObject& object);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
@@ -33,10 +34,11 @@ constexpr float kFloatRange = 1e30f;
 constexpr float kIntRange = 1e9f;
 
 bool HasControl(const engine::SceneObject& object) {
-  return object.GetComponent<engine::Button>() != nullptr ||
-         object.GetComponent<engine::Toggle>() != nullptr ||
-         object.GetComponent<engine::Slider>() != nullptr ||
-         object.GetComponent<engine::TextInput>() != nullptr;
+  for (const auto& component : object.Components()) {
+    const engine::WidgetKind* kind = engine::WidgetKind::Of(*component);
+    if (kind != nullptr && kind->IsControl()) return true;
+  }
+  return false;
 }
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view lowerWord) {
@@ -169,7 +171,7 @@ void DesktopWidgetPanel::DrawButton(engine::Button& button) {
   const char* caption = Caption(button.Object(), &label);
   ImGui::PushFont(label != nullptr ? fonts_.ForPoints(label->fontSize) : fonts_.Base());
   ImGui::BeginDisabled(!button.interactable);
-  if (ImGui::Button(caption, {-FLT_MIN, 0.0f})) Queue(button, [&button] { button.Click(); });
+  if (ImGui::Button(caption, {-FLT_MIN, 0.0f})) Queue(button, [](const engine::WidgetKind& kind, engine::Component& w) { kind.tap(w); });
   ImGui::EndDisabled();
   ImGui::PopFont();
 }
@@ -179,7 +181,7 @@ void DesktopWidgetPanel::DrawToggle(engine::Toggle& toggle) {
   const char* caption = Caption(toggle.Object(), &label);
   bool on = toggle.IsOn();
   ImGui::BeginDisabled(!toggle.interactable);
-  if (ImGui::Checkbox(caption, &on)) Queue(toggle, [&toggle, on] { toggle.SetIsOn(on); });
+  if (ImGui::Checkbox(caption, &on)) Queue(toggle, [on](const engine::WidgetKind& kind, engine::Component& w) { kind.toggle(w, on); });
   ImGui::EndDisabled();
 }
 
@@ -190,13 +192,15 @@ void DesktopWidgetPanel::DrawSlider(engine::Slider& slider) {
   if (slider.wholeNumbers) {
     int value = ToInt(slider.Value());
     if (ImGui::SliderInt(caption, &value, ToInt(slider.minValue), ToInt(slider.maxValue))) {
-      Queue(slider, [&slider, value] { slider.SetValue(static_cast<float>(value)); });
+      Queue(slider, [value](const engine::WidgetKind& kind, engine::Component& w) {
+        kind.slide(w, static_cast<float>(value));
+      });
     }
   } else {
     float value = Finite(slider.Value(), kFloatRange);
     if (ImGui::SliderFloat(caption, &value, Finite(slider.minValue, kFloatRange),
                            Finite(slider.maxValue, kFloatRange), "%.2f")) {
-      Queue(slider, [&slider, value] { slider.SetValue(value); });
+      Queue(slider, [value](const engine::WidgetKind& kind, engine::Component& w) { kind.slide(w, value); });
     }
   }
   ImGui::EndDisabled();
@@ -223,13 +227,14 @@ void DesktopWidgetPanel::DrawTextInput(engine::TextInput& input) {
     changed = ImGui::InputTextWithHint("##text", hint, &text);
   }
   ImGui::EndDisabled();
-  if (changed) Queue(input, [&input, text] { input.SetText(text); });
+  if (changed) Queue(input, [text](const engine::WidgetKind& kind, engine::Component& w) { kind.type(w, text); });
 }
 
-void DesktopWidgetPanel::Queue(engine::Component& widget, std::function<void()> action) {
-  input_.push_back([&widget, action = std::move(action)] {
-    // An earlier action of the same frame may have hidden this widget.
-    if (widget.IsActiveAndEnabled()) action();
+void DesktopWidgetPanel::Queue(engine::Component& widget, Gesture gesture) {
+  input_.push_back([&widget, gesture = std::move(gesture)] {
+    // An earlier action of the same frame may have hidden or locked this widget.
+    const engine::WidgetKind& kind = *engine::WidgetKind::Of(widget);
+    if (kind.ReachOf(widget) == engine::Reach::Reachable) gesture(kind, widget);
   });
 }
 

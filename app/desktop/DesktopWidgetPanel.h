@@ -15,6 +15,7 @@ class Slider;
 class Text;
 class TextInput;
 class Toggle;
+struct WidgetKind;
 }  // namespace engine
 
 namespace app {
@@ -44,7 +45,9 @@ class DesktopWidgetPanel {
   void DrawTextInput(engine::TextInput& input);
   // The caption of a control on `object`: its label's text, else the object's name.
   const char* Caption(const engine::SceneObject& object, const engine::Text** label);
-  void Queue(engine::Component& widget, std::function<void()> action);
+  // What the player did to a widget, done through its kind's description.
+  using Gesture = std::function<void(const engine::WidgetKind&, engine::Component&)>;
+  void Queue(engine::Component& widget, Gesture gesture);
 
   const DesktopFonts& fonts_;
   std::vector<const engine::Text*> labels_;  // texts shown this frame as a control's caption

@@ -14,13 +14,13 @@
 #include "app/runner/ScriptTarget.h"
 #include "app/runner/ScriptText.h"
 #include "app/runner/ValueText.h"
+#include "app/runner/WidgetState.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
@@ -290,12 +290,19 @@ void AddPathForms(ConditionTable& table) {
                    {}, [&runner, path, want] {
                      engine::SceneObject& object = ScriptTarget::RequireObject(runner.GetEngine(), path);
                      std::optional<Reading> text;
-                     if (const auto* label = object.GetComponent<engine::Text>())
-                       text = Reading::OfText(label->text);
-                     else if (const auto* input = object.GetComponent<engine::TextInput>())
-                       text = Reading::OfText(input->Text());
-                     if (!text)
-                       throw ScriptError(Kind::Missing, path + " has no Text or TextInput component");
+                     for (const engine::WidgetKind& kind : engine::WidgetKind::All()) {
+                       if (kind.shape != engine::WidgetKind::Shape::Text) continue;
+                       if (const engine::Component* widget = object.GetComponent(kind.cls())) {
+                         text = WidgetState::Of(*widget);
+                         break;
+                       }
+                     }
+                     if (!text) {
+                       throw ScriptError(Kind::Missing, path + " has no " +
+                                                            engine::WidgetKind::NamesShaped(
+                                                                engine::WidgetKind::Shape::Text) +
+                                                            " component");
+                     }
                      return Condition::Result{want.Holds(*text), Spell(*text)};
                    }};
              }});

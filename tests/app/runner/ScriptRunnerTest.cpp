@@ -40,6 +40,7 @@ class Probe : public engine::Component {
   void Attach(engine::SceneObject* object) { panel = object; }
   void Keep() { Object().MarkToSurviveLoads(); }
   void Quit() { engine::Engine::Current().GetDevice().Quit(); }
+  void Silence() { sound->SetEnabled(false); }
   void Fail() { throw std::runtime_error("probe broke"); }
 
  protected:
@@ -68,6 +69,7 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Operation("Attach", &Probe::Attach)
           .Operation("Keep", &Probe::Keep)
           .Operation("Quit", &Probe::Quit)
+          .Operation("Silence", &Probe::Silence)
           .Operation("Fail", &Probe::Fail);
   return info;
 }
@@ -179,6 +181,12 @@ TEST_F(ScriptRunnerTest, AStateWordOfAnotherWidgetIsMalformed) {
   const Outcome outcome = Run("frames 1\nexpect Probe.sound == locked\n");
   EXPECT_EQ(outcome.status, kExitBadScript);
   EXPECT_EQ(outcome.err, "line 2: expected on or off or null, got locked\n");
+}
+
+TEST_F(ScriptRunnerTest, ADisabledWidgetIsOutOfThePlayersReach) {
+  const Outcome outcome = Run("frames 1\ntoggle Game/Sound on\ncall Probe.Silence\ntoggle Game/Sound off\n");
+  EXPECT_EQ(outcome.status, kExitFailed);
+  EXPECT_EQ(outcome.err, "line 4: expected Game/Sound enabled to toggle it, got disabled\n");
 }
 
 TEST_F(ScriptRunnerTest, PrintAndCallShowValuesInTheirScriptForm) {
