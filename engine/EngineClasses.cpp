@@ -12,13 +12,15 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/ui/RectLayout.h"
 
 namespace engine {
 
 void RegisterEngineClasses(ClassRegistry& registry) {
   for (const ClassInfo* cls :
        {&Text::StaticClass(), &Image::StaticClass(), &Button::StaticClass(), &Toggle::StaticClass(),
-        &Slider::StaticClass(), &TextInput::StaticClass(), &AudioSource::StaticClass(),
+        &Slider::StaticClass(), &TextInput::StaticClass(), &RectLayout::StaticClass(),
+        &AudioSource::StaticClass(),
         &Animator::StaticClass(), &Renderer::StaticClass(), &Collider::StaticClass(),
         &TriggerVolume::StaticClass()}) {
     registry.Add(*cls);

@@ -10,6 +10,7 @@
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
 #include "game/menus/InfoDialoge.h"
+#include "game/menus/OnOffManager.h"
 #include "game/menus/SenstivitySettings.h"
 #include "game/menus/Settings.h"
 #include "game/profile/EnergyBar.h"
@@ -40,6 +41,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
            &Settings::StaticClass(),
            &SenstivitySettings::StaticClass(),
            &InfoDialoge::StaticClass(),
+           &OnOffManager::StaticClass(),
        }) {
     registry.Add(*cls);
   }

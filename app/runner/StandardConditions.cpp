@@ -9,6 +9,7 @@
 
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Expectation.h"
+#include "app/runner/LayoutCondition.h"
 #include "app/runner/ScriptError.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/ScriptTarget.h"
@@ -339,6 +340,7 @@ void AddStandardConditions(ConditionTable& table) {
   AddCountForm(table);
   AddPlayedForm(table);
   AddAnalyticsForm(table);
+  AddLayoutForm(table);
   AddPathForms(table);
   AddFieldForm(table);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // What each kind of widget is to the player: the state it shows, what the player's gestures do to
-// it, and whether the player can reach it now. The headless runner and every front end go through
-// these descriptions, so a new kind of widget is one entry in WidgetKind.cpp.
+// it, whether the player can reach it now and how it looks. The headless runner and every front end
+// go through these descriptions, so a new kind of widget is one entry in WidgetKind.cpp.
 
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Value.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -28,15 +30,17 @@ struct WidgetKind {
 
   const ClassInfo& (*cls)() = nullptr;
   Shape shape = Shape::Text;
-  std::string_view onWord = {};   // a Word state's word for true ("on", "interactable")
-  std::string_view offWord = {};  // and for false
-  Value (*state)(const Component&) = nullptr;    // a string, float or bool, as `shape` says
-  bool (*hidden)(const Component&) = nullptr;    // kept but not drawn; null: never
-  bool (*locked)(const Component&) = nullptr;    // shown but refusing the player; null: never
-  void (*tap)(Component&) = nullptr;             // null where the kind takes no such gesture
+  std::string_view onWord = {};                // a Word state's word for true ("on", "interactable")
+  std::string_view offWord = {};               // and for false
+  Value (*state)(const Component&) = nullptr;  // a string, float or bool, as `shape` says
+  bool (*hidden)(const Component&) = nullptr;  // kept but not drawn; null: never
+  bool (*locked)(const Component&) = nullptr;  // shown but refusing the player; null: never
+  void (*tap)(Component&) = nullptr;           // null where the kind takes no such gesture
   void (*toggle)(Component&, bool) = nullptr;
   void (*slide)(Component&, float) = nullptr;
+  float (*slideAt)(const Component&, const UiRect&, UiPoint) = nullptr;  // the value under a pointer
   void (*type)(Component&, std::string) = nullptr;
+  void (*paint)(const Component&, const UiRect&, const WidgetLook&, UiPainter&) = nullptr;  // its looks
 
   /// Every kind, in the order lookups try them.
   static std::span<const WidgetKind> All();
@@ -54,7 +58,9 @@ struct WidgetKind {
   /// True when this kind takes `gesture`.
   bool Takes(Gesture gesture) const;
   /// True when this kind takes any gesture: a control, not a picture or a label.
-  bool IsControl() const { return tap != nullptr || toggle != nullptr || slide != nullptr || type != nullptr; }
+  bool IsControl() const {
+    return tap != nullptr || toggle != nullptr || slide != nullptr || type != nullptr;
+  }
   /// Whether the player can use `widget` now.
   Reach ReachOf(const Component& widget) const;
   /// True when the player sees `widget`: active, enabled and not hidden (a locked one still shows).
