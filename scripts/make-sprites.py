@@ -398,7 +398,7 @@ def main():
     sprites["menu_background"] = landscape(
         1920, 1080,
         [(0.0, (8, 11, 26)), (0.5, (24, 32, 66)), (0.8, (64, 78, 128)), (1.0, (20, 24, 44))],
-        (1500, 260, 90, (226, 232, 255)),
+        (1640, 250, 80, (226, 232, 255)),
         [(720, 200, 0.55, (42, 50, 88)), (820, 170, 0.55, (30, 36, 66)), (930, 130, 0.5, (20, 24, 46)),
          (1030, 90, 0.5, (10, 12, 26))],
         seed=11, stars=260)
@@ -406,9 +406,9 @@ def main():
     sprites["loading_radial"] = ring(240, 24, GOLD_LIGHT, GOLD_DARK)
     sprites["loading_radial_track"] = ring(240, 24, SLATE_DARK, INK, alpha=200)
 
-    panel_fill = [(0, (30, 37, 60, 246)), (1, (16, 20, 34, 246))]
+    panel_fill = [(0, (30, 37, 60, 255)), (1, (16, 20, 34, 255))]
     sprites["panel_dialog"] = framed_box(1040, 560, 40, 6, panel_fill, GOLD_DARK + (255,), inner_line=(255, 255, 255, 28))
-    sprites["panel_settings"] = framed_box(1240, 940, 44, 6, panel_fill, GOLD_DARK + (255,), inner_line=(255, 255, 255, 28))
+    sprites["panel_settings"] = framed_box(1240, 900, 44, 6, panel_fill, GOLD_DARK + (255,), inner_line=(255, 255, 255, 28))
 
     gold_fill = [(0, GOLD_LIGHT), (0.55, GOLD), (1, GOLD_DARK)]
     pressed_fill = [(0, GOLD), (1, (150, 92, 24))]
