@@ -72,6 +72,8 @@ class BenchContent {
     fs::create_directories(folder / "scenes");
     std::ofstream(folder / "build.json") << R"({ "scenes": ["StoryOne_Levels"] })";
     std::ofstream(folder / "scenes" / "StoryOne_Levels.json") << LevelsScene();
+    fs::create_directories(folder / "sprites" / "icons");
+    std::ofstream(folder / "sprites" / "icons" / "sword.png");  // only its name is read
     engine::RegisterEngineClasses(registry);
     library = std::unique_ptr<engine::ContentLibrary>(
         new engine::ContentLibrary(engine::ContentLibrary::Load(folder, registry)));

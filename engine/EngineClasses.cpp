@@ -12,12 +12,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/RectLayout.h"
 
 namespace engine {
 
 void RegisterEngineClasses(ClassRegistry& registry) {
   registry.Add<Text, Image, Button, Toggle, Slider, TextInput, AudioSource, Animator, Renderer, Collider,
-               TriggerVolume>();
+               TriggerVolume, RectLayout>();
 }
 
 }  // namespace engine

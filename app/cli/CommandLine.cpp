@@ -160,6 +160,13 @@ int CommandLine::Run(int argc, const char* const* argv) {
           },
           "WIDTHxHEIGHT"));
   cli.add_flag("--log", desktop.log, "Print the game's log to standard error");
+  std::string windowScript;
+  double windowFrameSeconds = 1.0 / 60.0;
+  CLI::Option* windowScriptOption = cli.add_option(
+      "--script", windowScript,
+      "Drive the window with a script, as `run` does, in frames of a fixed length; beside run's commands it "
+      "takes `screenshot FILE.png` and `click PATH` or `click X Y`");
+  cli.add_option("--dt", windowFrameSeconds, "With --script: real seconds each frame takes (default 1/60)");
 
   CLI::App* run = cli.add_subcommand("run", "Run the game without a window, driven by a script");
   StartFlags runFlags;
@@ -192,6 +199,9 @@ int CommandLine::Run(int argc, const char* const* argv) {
                   frameSeconds <= ScriptRunner::kLongestFrameSeconds)) {
       throw CLI::ValidationError("--dt", "the frame time must be above 0 and at most 1 second");
     }
+    if (!(std::isfinite(windowFrameSeconds) && windowFrameSeconds > 0.0)) {
+      throw CLI::ValidationError("--dt", "the frame time must be a positive number of seconds");
+    }
     if (quitAfterOption->count() > 0 && !(std::isfinite(quitAfter) && quitAfter >= 0.0)) {
       throw CLI::ValidationError("--quit-after", "the time must be a number of seconds, 0 or more");
     }
@@ -208,7 +218,9 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (quitAfterOption->count() > 0) desktop.quitAfter = quitAfter;
     if (screenshotOption->count() > 0) desktop.screenshot = screenshot;
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
-    return RunDesktop(desktopFlags.Options(), desktop, err_);
+    if (windowScriptOption->count() > 0) desktop.script = windowScript;
+    desktop.frameSeconds = windowFrameSeconds;
+    return RunDesktop(desktopFlags.Options(), desktop, out_, err_);
   } catch (const engine::StoreError& e) {
     err_ << e.what() << '\n';
     return kExitStore;

@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +10,8 @@ namespace app {
 namespace {
 
 // fonts-dejavu-core; ImGui's own font is a small pixel face that turns blocky when large.
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 bool Readable(const char* file) {
   // ImGui asserts on a font file it cannot open, so look before it does.
@@ -19,29 +19,31 @@ bool Readable(const char* file) {
   return std::filesystem::is_regular_file(file, error) && std::ifstream(file, std::ios::binary).good();
 }
 
+ImFont* Add(ImFontAtlas& atlas, const char* file, float pixels) {
+  ImFontConfig config;
+  config.SizePixels = pixels;
+  config.OversampleH = 2;  // sharp enough when drawn a little smaller than loaded
+  ImFont* font = Readable(file) ? atlas.AddFontFromFileTTF(file, pixels, &config) : nullptr;
+  return font != nullptr ? font : atlas.AddFontDefault(&config);
+}
+
 }  // namespace
 
 void DesktopFonts::Load() {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-  const bool system = Readable(kFontFile);
   for (std::size_t i = 0; i < kPixelSizes.size(); ++i) {
-    ImFontConfig config;
-    config.SizePixels = kPixelSizes[i];
-    fonts_[i] =
-        system ? atlas.AddFontFromFileTTF(kFontFile, kPixelSizes[i], &config) : atlas.AddFontDefault(&config);
-    if (fonts_[i] == nullptr) fonts_[i] = atlas.AddFontDefault(&config);
+    regular_[i] = Add(atlas, kRegularFile, kPixelSizes[i]);
+    bold_[i] = Add(atlas, kBoldFile, kPixelSizes[i]);
   }
   ImGui::GetIO().FontDefault = Base();
 }
 
-ImFont* DesktopFonts::ForPoints(float points) const {
-  // Points relate to the base size as the phone's canvas does to the window.
-  const float wanted = points * kPixelSizes[kBaseIndex] / kBasePoints;
-  std::size_t best = kBaseIndex;
+ImFont* DesktopFonts::For(float pixels, bool bold) const {
+  const auto& faces = bold ? bold_ : regular_;
   for (std::size_t i = 0; i < kPixelSizes.size(); ++i) {
-    if (std::abs(kPixelSizes[i] - wanted) < std::abs(kPixelSizes[best] - wanted)) best = i;
+    if (kPixelSizes[i] >= pixels) return faces[i];
   }
-  return fonts_[best];
+  return faces.back();
 }
 
 }  // namespace app

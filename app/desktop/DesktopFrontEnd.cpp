@@ -1,27 +1,27 @@
 #include "app/desktop/DesktopFrontEnd.h"
 
-#include <imgui.h>
-
 #include <chrono>
 #include <exception>
 #include <memory>
 #include <ostream>
 #include <string>
 
-#include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopError.h"
-#include "app/desktop/DesktopFonts.h"
 #include "app/desktop/DesktopFramePacing.h"
-#include "app/desktop/DesktopKeyboard.h"
-#include "app/desktop/DesktopPng.h"
-#include "app/desktop/DesktopScreens.h"
-#include "app/desktop/DesktopWidgetPanel.h"
+#include "app/desktop/DesktopSession.h"
 #include "app/desktop/DesktopWindow.h"
-#include "app/desktop/DesktopWorldView.h"
+#include "app/runner/CommandTable.h"
+#include "app/runner/Script.h"
+#include "app/runner/ScriptArgs.h"
+#include "app/runner/ScriptError.h"
+#include "app/runner/ScriptRunner.h"
+#include "app/runner/ScriptTarget.h"
 #include "app/start/ExitCode.h"
 #include "app/start/GameApp.h"
 #include "engine/Engine.h"
+#include "engine/ui/RectLayout.h"
+#include "kit/ads/AdSimulation.h"
 
 namespace app {
 
@@ -30,96 +30,45 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// What the player needs to know and cannot see in any scene: where they are and which keys work.
-void DrawFooter(engine::Engine& engine) {
-  const ImGuiViewport& view = *ImGui::GetMainViewport();
-  const std::string line =
-      engine.Scenes().Active().Name() + "   |   Esc: back   WASD / arrows: move   mouse wheel: zoom the map";
-  const float height = ImGui::GetFontSize();
-  ImGui::GetBackgroundDrawList()->AddText({view.Pos.x + 12.0f, view.Pos.y + view.Size.y - height - 10.0f},
-                                          IM_COL32(200, 200, 215, 140), line.c_str());
-}
+// How long a full-screen ad lasts in the window, where a person watches it.
+constexpr double kAdSeconds = 5.0;
 
-std::string Screenshot(const DesktopWindow& window, const std::filesystem::path& file) {
-  int width = 0;
-  int height = 0;
-  const std::vector<std::uint8_t> pixels = window.ReadBackBuffer(width, height);
-  if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
-  return DesktopPng::Write(file, width, height, pixels);
-}
-
-// Launches the game and runs frames until the window closes, the game quits or the time is up.
-int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& options, std::ostream& err) {
-  DesktopFonts fonts;
-  fonts.Load();
-  DesktopAudio audio;
-  if (!audio.Ready()) engine.GetLog().Write("Audio: no sound, " + audio.Problem());
-  DesktopKeyboard keyboard(engine.GetDevice(), engine.Axes());
-  DesktopWidgetPanel panel(fonts);
-  DesktopWorldView world;
-  DesktopFramePacing pacing(window);
-
+// Launches the game; false, with the reasons on `err`, when the start-up scene cannot be opened.
+bool Launch(engine::Engine& engine, std::ostream& err) {
   const std::size_t before = engine.GetLog().Count();
-  if (!engine.Launch()) {
-    const std::vector<std::string>& lines = engine.GetLog().Lines();
-    if (lines.size() <= before) err << "the start-up scene could not be opened\n";
-    for (std::size_t i = before; i < lines.size(); ++i) err << lines[i] << '\n';
-    return kExitContent;
-  }
+  if (engine.Launch()) return true;
+  const std::vector<std::string>& lines = engine.GetLog().Lines();
+  if (lines.size() <= before) err << "the start-up scene could not be opened\n";
+  for (std::size_t i = before; i < lines.size(); ++i) err << lines[i] << '\n';
+  return false;
+}
 
+// Runs frames until the window closes, the game quits or the time is up.
+int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
+         const DesktopOptions& options, std::ostream& err) {
+  DesktopFramePacing pacing(window);
+  if (!Launch(engine, err)) return kExitContent;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
   bool closing = false;
   while (true) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      window.Feed(event);
-      switch (event.type) {
-        case SDL_QUIT:
-          closing = true;
-          break;
-        case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing = true;
-          // Key releases go to the window that has the keyboard; without one, held keys would stick.
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard.ReleaseAll();
-          break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          keyboard.Handle(event.key, ImGui::GetIO().WantTextInput);
-          break;
-        case SDL_MOUSEWHEEL:
-          if (!ImGui::GetIO().WantCaptureMouse) world.Zoom(static_cast<float>(event.wheel.y));
-          break;
-        default:
-          break;
-      }
-    }
-
+    if (!session.PollEvents()) closing = true;
     const Clock::time_point now = Clock::now();
     // A game that asked to quit (a click applied after the last frame) runs no further frame; the
     // window still draws once more, so a screenshot shows the state it quit in.
-    if (!engine.QuitRequested()) {
-      engine.Step(Seconds(now - last).count());
-      audio.Consume(engine.GetAudio());
-    }
+    if (!engine.QuitRequested()) engine.Step(Seconds(now - last).count());
     last = now;
     if (engine.QuitRequested()) closing = true;
     if (options.quitAfter && Seconds(now - start).count() >= *options.quitAfter) closing = true;
-
-    window.BeginFrame();
-    world.Draw(engine.Scenes());
-    panel.Draw(DesktopScreens::Collect(engine.Scenes()));
-    DrawFooter(engine);
-    window.Render();
+    session.Update();
+    session.Draw();
     if (closing) break;
-    window.Present();
-    panel.ApplyInput();
+    session.Present();
     pacing.Wait(engine.GetTime().TargetFrameRate());
   }
-
   // The back buffer still holds the last frame: it has been drawn but not shown.
   if (options.screenshot) {
-    if (const std::string failed = Screenshot(window, *options.screenshot); !failed.empty()) {
+    if (const std::string failed = session.Screenshot(*options.screenshot); !failed.empty()) {
       err << "warrior: no screenshot: " << failed << '\n';
       return kExitFailed;
     }
@@ -127,11 +76,67 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
   return kExitOk;
 }
 
+// The commands a script has in the window beside the runner's own.
+void AddWindowCommands(CommandTable& table, DesktopSession& session) {
+  table.Add("screenshot", {"screenshot FILE.png", false, [&session](ScriptRunner&, const ScriptArgs& args) {
+                             args.RequireCount(1, 1);
+                             return [&session, file = args.Text(0)] {
+                               session.Update();
+                               session.Draw();
+                               const std::string failed = session.Screenshot(file);
+                               session.Present();
+                               if (!failed.empty())
+                                 throw ScriptError(ScriptError::Kind::Failed, "no screenshot: " + failed);
+                             };
+                           }});
+  table.Add("click", {"click PATH, or click X Y (reference units)", false,
+                      [&session](ScriptRunner& runner, const ScriptArgs& args) -> ScriptCommand::Action {
+                        args.RequireCount(1, 2);
+                        if (args.Count() == 2) {
+                          const engine::UiPoint at{args.Float(0), args.Float(1)};
+                          return [&session, at] {
+                            session.Click(at);
+                            session.Update();
+                          };
+                        }
+                        // The middle of the object's rectangle, wherever the layout puts it now.
+                        return [&session, &runner, path = args.Text(0)] {
+                          const engine::SceneObject& object =
+                              ScriptTarget::RequireObject(runner.GetEngine(), path);
+                          session.Click(engine::RectLayout::RectOf(object, session.Canvas().rect).Centre());
+                          session.Update();
+                        };
+                      }});
+}
+
+// Runs `script` in the window: frames of a fixed length, each drawn and shown.
+int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& session, const DesktopOptions& options,
+              std::ostream& out, std::ostream& err) {
+  Script script;
+  try {
+    script = Script::Load(options.script->string());
+  } catch (const ScriptError& e) {
+    err << e.Report() << '\n';
+    return e.Exit();
+  }
+  ScriptRunner::Options run{options.frameSeconds, [&game] { return game.SentAnalytics(); }, [&] {
+                              // The person may close the window; the game then quits as it would.
+                              if (!session.PollEvents()) engine.GetDevice().Quit();
+                              session.Update();
+                              session.Draw();
+                              session.Present();
+                            }};
+  ScriptRunner runner(engine, GameApp::Classes(), out, std::move(run));
+  AddWindowCommands(runner.Commands(), session);
+  return runner.Run(script, err);
+}
+
 }  // namespace
 
-int RunDesktop(const StartOptions& options, std::ostream& err) { return RunDesktop(options, {}, err); }
+int RunDesktop(const StartOptions& options, std::ostream& err) { return RunDesktop(options, {}, err, err); }
 
-int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::ostream& err) {
+int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::ostream& out,
+               std::ostream& err) {
   auto ownDevice = std::make_unique<DesktopDevice>();
   DesktopDevice& device = *ownDevice;
   int openStatus = kExitOk;
@@ -143,13 +148,18 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
     for (const std::string& line : engine.GetLog().Lines()) err << line << '\n';
     sink = engine.GetLog().AddSink([&err](std::string_view line) { err << line << '\n'; });
   }
+  // In the window the person in front of it watches the ads, or closes them early.
+  engine.Context<kit::AdSimulation>().viewer = kit::ViewerAction::Person;
+  engine.Context<kit::AdSimulation>().viewSeconds = kAdSeconds;
 
   int status = kExitOk;
   try {
     DesktopWindow window("warrior", desktop.width, desktop.height);
     device.AttachWindow(window.Sdl());
     try {
-      status = Play(engine, window, desktop, err);
+      DesktopSession session(engine, window, game->Content());
+      status = desktop.script ? RunScript(*game, engine, session, desktop, out, err)
+                              : Play(engine, window, session, desktop, err);
     } catch (const std::exception& e) {
       err << "warrior: the game failed: " << e.what() << '\n';
       status = kExitFailed;
@@ -165,6 +175,7 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
     status = kExitFailed;
   }
   if (sink != 0) engine.GetLog().RemoveSink(sink);
+  out.flush();
   return status;
 }
 

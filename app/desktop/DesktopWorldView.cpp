@@ -7,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/DesktopScreens.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
@@ -20,7 +21,6 @@ constexpr float kGridUnits = 10.0f;
 constexpr float kMinimumScale = 0.5f;
 constexpr float kMaximumScale = 64.0f;
 constexpr float kMaximumGridLines = 1000.0f;
-constexpr float kLabelSize = 15.0f;
 
 struct Dot {
   float x;
@@ -31,7 +31,7 @@ struct Dot {
 struct Look {
   ImU32 colour;
   float radius;
-  bool named;  // the dot carries its object's name
+  bool moves;  // the dot shows which way it faces
 };
 
 Look LookOf(const engine::SceneObject& object) {
@@ -43,11 +43,17 @@ Look LookOf(const engine::SceneObject& object) {
   return {IM_COL32(130, 130, 145, 110), 3.0f, false};
 }
 
+// Interface objects are laid out on the screen, not placed in the world.
+bool IsInterface(const engine::SceneObject& object) {
+  if (object.Parent() == nullptr && object.Name() == "Canvas") return true;
+  if (object.GetComponent<engine::RectLayout>() != nullptr) return true;
+  return std::any_of(object.Components().begin(), object.Components().end(),
+                     [](const auto& component) { return engine::WidgetKind::Of(*component) != nullptr; });
+}
+
 void CollectDots(const engine::SceneObject& object, std::vector<Dot>& dots) {
-  // Inactive means inactive below too; the interface is the windows' business.
-  if (!object.ActiveInHierarchy() || DesktopScreens::IsCanvas(object) ||
-      DesktopScreens::CarriesWidgets(object))
-    return;
+  // Inactive means inactive below too.
+  if (!object.ActiveInHierarchy() || IsInterface(object)) return;
   const engine::Vector3 position = object.transform.position;
   if (std::isfinite(position.x) && std::isfinite(position.z))
     dots.push_back({position.x, position.z, &object});
@@ -114,13 +120,10 @@ void DesktopWorldView::Draw(const engine::SceneManager& scenes) {
       continue;
     const Look look = LookOf(*dot.object);
     draw.AddCircleFilled(at, look.radius, look.colour);
-    if (!look.named) continue;
-    // Which way it faces, for the ones that move.
+    if (!look.moves) continue;
     const engine::Vector3 forward = dot.object->transform.Forward();
     draw.AddLine(at, {at.x + forward.x * look.radius * 2.2f, at.y - forward.z * look.radius * 2.2f},
                  look.colour, 2.0f);
-    draw.AddText(ImGui::GetFont(), kLabelSize, {at.x + look.radius + 3.0f, at.y - kLabelSize * 0.5f},
-                 IM_COL32(220, 220, 230, 170), dot.object->Name().c_str());
   }
 }
 

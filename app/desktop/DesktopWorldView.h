@@ -12,8 +12,8 @@ namespace app {
 
 /// Draws a dot per active object at its (x, z), coloured by tag (Player, Enemy, Companion, Horse;
 /// others dim), on a grid centred on the object tagged "Player" or, without one, on the middle of
-/// the dots. The interface (Canvas subtrees, objects carrying widgets) is left out. Inside an ImGui
-/// frame only; it draws on the background, under every window.
+/// the dots, without names. The interface (Canvas roots, objects with a layout or widgets) is left
+/// out. Inside an ImGui frame only; it draws on the background, under every window.
 class DesktopWorldView {
  public:
   void Draw(const engine::SceneManager& scenes);

@@ -109,6 +109,7 @@ bool ScriptRunner::Frame() {
   if (engine_.Scenes().BuildFailureCount() != buildFailures) {
     throw ScriptError(ScriptError::Kind::Content, engine_.Scenes().LastFailure());
   }
+  if (options_.afterFrame) options_.afterFrame();
   return true;
 }
 

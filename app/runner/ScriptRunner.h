@@ -40,6 +40,8 @@ class ScriptRunner {
     double frameSeconds = 1.0 / 60.0;
     /// The analytics events sent so far; without it no event counts as sent.
     std::function<std::vector<kit::AnalyticsEvent>()> analytics;
+    /// Runs after every frame: the desktop window draws it.
+    std::function<void()> afterFrame = {};
   };
 
   /// `out` takes what print, dump, prefs and log write.

@@ -15,16 +15,13 @@
 #include "app/runner/ScriptText.h"
 #include "app/runner/ValueText.h"
 #include "app/runner/WidgetState.h"
-#include "engine/ui/Button.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/Engine.h"
 #include "engine/device/InputAxes.h"
 #include "engine/device/Key.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/TextInput.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
@@ -35,12 +32,6 @@ using Kind = ScriptError::Kind;
 
 // `until` and `load` give up after this many unscaled seconds unless told otherwise.
 constexpr double kDefaultLimitSeconds = 60.0;
-
-// The widget of class W on the object at `path`, looked up when the line runs.
-template <class W>
-W& RequireWidget(ScriptRunner& runner, const std::string& path) {
-  return static_cast<W&>(ScriptTarget::RequireComponent(runner.GetEngine(), path, W::StaticClass()));
-}
 
 // A value for a field or an operation argument of `kind`, read from a script word before the run.
 engine::Value ParseScalar(const ScriptArgs& args, std::size_t i, engine::ValueKind kind) {
@@ -165,30 +156,47 @@ Action PrepareLoad(ScriptRunner& runner, const ScriptArgs& args) {
 
 // --- Input
 
-// The widget of class W at `path`, as the player can reach it: a hidden or locked widget cannot be
-// used by the player, so a scenario must not use it either.
-template <class W>
-W& RequireReachable(ScriptRunner& runner, const std::string& path, const char* verb) {
-  auto& widget = RequireWidget<W>(runner, path);
-  if (!widget.Object().ActiveInHierarchy()) {
-    throw ScriptError(Kind::Failed, "expected " + path + " active to " + verb + " it, got inactive");
+// The widget at `path` that takes `gesture`, as the player can reach it: a hidden, disabled or locked
+// widget cannot be used by the player, so a scenario must not use it either.
+engine::Component& RequireReachable(ScriptRunner& runner, const std::string& path, engine::Gesture gesture,
+                                    const char* verb) {
+  engine::Component* widget =
+      engine::WidgetKind::Taking(ScriptTarget::RequireObject(runner.GetEngine(), path), gesture);
+  if (widget == nullptr) {
+    throw ScriptError(Kind::Missing, path + " has no " + engine::WidgetKind::NamesTaking(gesture) + " component");
   }
-  if (!widget.interactable) {
-    throw ScriptError(Kind::Failed, "expected " + path + " interactable to " + verb + " it, got locked");
+  const auto expected = [&](const char* want, const char* got) {
+    return ScriptError(Kind::Failed, "expected " + path + " " + want + " to " + verb + " it, got " + got);
+  };
+  switch (engine::WidgetKind::Of(*widget)->ReachOf(*widget)) {
+    case engine::Reach::Reachable:
+      return *widget;
+    case engine::Reach::Inactive:
+      throw expected("active", "inactive");
+    case engine::Reach::Disabled:
+      throw expected("enabled", "disabled");
+    case engine::Reach::Hidden:
+      throw expected("visible", "hidden");
+    case engine::Reach::Locked:
+      break;
   }
-  return widget;
+  throw expected("interactable", "locked");
 }
 
 Action PrepareTap(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(1, 1);
-  return [&runner, path = args.Text(0)] { RequireReachable<engine::Button>(runner, path, "tap").Click(); };
+  return [&runner, path = args.Text(0)] {
+    engine::Component& widget = RequireReachable(runner, path, engine::Gesture::Tap, "tap");
+    engine::WidgetKind::Of(widget)->tap(widget);
+  };
 }
 
 Action PrepareToggle(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(2, 2);
   const bool on = args.Choice(1, {"on", "off"}) == "on";
   return [&runner, path = args.Text(0), on] {
-    RequireReachable<engine::Toggle>(runner, path, "toggle").SetIsOn(on);
+    engine::Component& widget = RequireReachable(runner, path, engine::Gesture::Toggle, "toggle");
+    engine::WidgetKind::Of(widget)->toggle(widget, on);
   };
 }
 
@@ -196,14 +204,16 @@ Action PrepareSlide(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(2, 2);
   const float value = args.Float(1);
   return [&runner, path = args.Text(0), value] {
-    RequireReachable<engine::Slider>(runner, path, "slide").SetValue(value);
+    engine::Component& widget = RequireReachable(runner, path, engine::Gesture::Slide, "slide");
+    engine::WidgetKind::Of(widget)->slide(widget, value);
   };
 }
 
 Action PrepareType(ScriptRunner& runner, const ScriptArgs& args) {
   args.RequireCount(2, 2);
   return [&runner, path = args.Text(0), text = args.Text(1)] {
-    RequireReachable<engine::TextInput>(runner, path, "type into").SetText(text);
+    engine::Component& widget = RequireReachable(runner, path, engine::Gesture::Type, "type into");
+    engine::WidgetKind::Of(widget)->type(widget, text);
   };
 }
 

@@ -14,19 +14,20 @@
 
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Expectation.h"
+#include "app/runner/LayoutCondition.h"
 #include "app/runner/ScriptError.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/ScriptTarget.h"
 #include "app/runner/ScriptText.h"
 #include "app/runner/ValueText.h"
+#include "app/runner/WidgetState.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
 #include "engine/device/HeadlessDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
@@ -491,13 +492,19 @@ void AddPathForms(ConditionTable& table) {
                    {}, [&runner, path, want] {
                      engine::SceneObject& object = ScriptTarget::RequireObject(runner.GetEngine(), path);
                      std::optional<Reading> text;
-                     if (const auto* label = object.GetComponent<engine::Text>())
-                       text = Reading::OfText(label->text);
-                     else if (const auto* input = object.GetComponent<engine::TextInput>())
-                       text = Reading::OfText(input->Text());
-                     if (!text)
-                       throw ScriptError(Kind::Missing,
-                                         ScriptText::Mention(path) + " has no Text or TextInput component");
+                     for (const engine::WidgetKind& kind : engine::WidgetKind::All()) {
+                       if (kind.shape != engine::WidgetKind::Shape::Text) continue;
+                       if (const engine::Component* widget = object.GetComponent(kind.cls())) {
+                         text = WidgetState::Of(*widget);
+                         break;
+                       }
+                     }
+                     if (!text) {
+                       throw ScriptError(Kind::Missing, ScriptText::Mention(path) + " has no " +
+                                                            engine::WidgetKind::NamesShaped(
+                                                                engine::WidgetKind::Shape::Text) +
+                                                            " component");
+                     }
                      return Condition::Result{want.Holds(*text), Spell(*text)};
                    }};
              }});
@@ -534,6 +541,7 @@ void AddStandardConditions(ConditionTable& table) {
   AddDeviceForms(table);
   AddCountables(table, {LogLines(), Plays(), AnalyticsEvents(), OpenedAddresses(), Vibrations()});
   AddComponentCountForm(table);
+  AddLayoutForm(table);
   AddPathForms(table);
   AddFieldForm(table);
 }

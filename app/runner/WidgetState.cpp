@@ -1,45 +1,51 @@
 #include "app/runner/WidgetState.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextInput.h"
-#include "engine/ui/Toggle.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
+namespace {
+
+Reading::Shape ShapeOfKind(const engine::WidgetKind& kind) {
+  switch (kind.shape) {
+    case engine::WidgetKind::Shape::Text:
+      return Reading::Shape::Text;
+    case engine::WidgetKind::Shape::Number:
+      return Reading::Shape::Number;
+    case engine::WidgetKind::Shape::Word:
+      break;
+  }
+  return Reading::Shape::Word;
+}
+
+}  // namespace
+
 std::optional<Reading> WidgetState::Of(const engine::Component& component) {
-  if (const auto* text = dynamic_cast<const engine::Text*>(&component)) return Reading::OfText(text->text);
-  if (const auto* input = dynamic_cast<const engine::TextInput*>(&component))
-    return Reading::OfText(input->Text());
-  if (const auto* toggle = dynamic_cast<const engine::Toggle*>(&component)) {
-    return Reading::OfWord(toggle->IsOn() ? "on" : "off");
+  const engine::WidgetKind* kind = engine::WidgetKind::Of(component);
+  if (kind == nullptr) return std::nullopt;
+  const engine::Value state = kind->state(component);
+  switch (kind->shape) {
+    case engine::WidgetKind::Shape::Text:
+      return Reading::OfText(state.Or(std::string()));
+    case engine::WidgetKind::Shape::Number:
+      return Reading::Float(state.Or(0.0f));
+    case engine::WidgetKind::Shape::Word:
+      break;
   }
-  if (const auto* slider = dynamic_cast<const engine::Slider*>(&component))
-    return Reading::Float(slider->Value());
-  if (const auto* image = dynamic_cast<const engine::Image*>(&component))
-    return Reading::Float(image->FillAmount());
-  if (const auto* button = dynamic_cast<const engine::Button*>(&component)) {
-    return Reading::OfWord(button->interactable ? "interactable" : "locked");
-  }
-  return std::nullopt;
+  return Reading::OfWord(std::string(kind->Word(state.Or(false))));
 }
 
 std::optional<Reading::Shape> WidgetState::ShapeOf(const engine::ClassInfo& cls) {
-  if (cls.IsA(engine::Text::StaticClass()) || cls.IsA(engine::TextInput::StaticClass()))
-    return Reading::Shape::Text;
-  if (cls.IsA(engine::Slider::StaticClass()) || cls.IsA(engine::Image::StaticClass()))
-    return Reading::Shape::Number;
-  if (cls.IsA(engine::Toggle::StaticClass()) || cls.IsA(engine::Button::StaticClass()))
-    return Reading::Shape::Word;
-  return std::nullopt;
+  const engine::WidgetKind* kind = engine::WidgetKind::Of(cls);
+  if (kind == nullptr) return std::nullopt;
+  return ShapeOfKind(*kind);
 }
 
 std::pair<std::string, std::string> WidgetState::WordsOf(const engine::ClassInfo& cls) {
-  if (cls.IsA(engine::Toggle::StaticClass())) return {"on", "off"};
-  if (cls.IsA(engine::Button::StaticClass())) return {"interactable", "locked"};
-  return {};
+  const engine::WidgetKind* kind = engine::WidgetKind::Of(cls);
+  if (kind == nullptr || kind->shape != engine::WidgetKind::Shape::Word) return {};
+  return {std::string(kind->onWord), std::string(kind->offWord)};
 }
 
 std::optional<std::string> WidgetState::Describe(const engine::Component& component) {

@@ -14,8 +14,9 @@ class Component;
 
 namespace app {
 
-/// Widget states: a text's or text input's text, a toggle's on/off, a slider's value, an image's
-/// fill amount, a button's interactable/locked.
+/// Widget states as scripts read them, from each kind's description (engine/ui/WidgetKind): a
+/// text's or text input's text, a toggle's on/off, a slider's value, an image's fill amount, a
+/// button's interactable/locked.
 class WidgetState {
  public:
   WidgetState() = delete;

@@ -7,13 +7,16 @@
 
 namespace app {
 
-/// Window size, automation (quit after a while, screenshot) and log output of the desktop window.
+/// Window size, automation (quit after a while, screenshot, a script) and log output of the desktop
+/// window.
 struct DesktopOptions {
   int width = 1280;  // --window WIDTHxHEIGHT
   int height = 720;
   std::optional<double> quitAfter;                  // --quit-after: real seconds until the window closes
   std::optional<std::filesystem::path> screenshot;  // --screenshot: PNG written just before the window closes
   bool log = false;                                 // --log: the game's log on standard error
+  std::optional<std::filesystem::path> script;      // --script: a script drives the window, frame by frame
+  double frameSeconds = 1.0 / 60.0;                 // --dt: with a script, the length of every frame
 
   /// Reads "1280x720" into width and height; false, changing nothing, for anything else or a size
   /// outside kMinimumSize..kMaximumSize.

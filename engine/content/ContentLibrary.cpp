@@ -64,6 +64,7 @@ ContentLibrary::ContentLibrary(const fs::path& folder, const ClassRegistry& regi
     : folder_(folder), registry_(&registry) {
   std::vector<std::string> messages;
   LoadBuildOrder(messages);
+  ListSprites(messages);
   std::vector<Pending> templates;
   std::vector<Pending> assets;
   LoadTemplates(templates, messages);
@@ -111,6 +112,23 @@ ContentLibrary::ContentLibrary(const fs::path& folder, const ClassRegistry& regi
 }
 
 ContentLibrary::~ContentLibrary() = default;
+
+void ContentLibrary::ListSprites(std::vector<std::string>& messages) {
+  const fs::path folder = folder_ / "sprites";
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() != ".png" || !it->is_regular_file(error)) continue;
+    fs::path name = it->path().lexically_relative(folder);
+    name.replace_extension();
+    sprites_.insert(name.generic_string());
+  }
+  if (error) messages.push_back(Display(folder) + ": /: cannot list the folder: " + error.message());
+}
+
+fs::path ContentLibrary::SpritePath(std::string_view name) const {
+  return folder_ / "sprites" / (std::string(name) + ".png");
+}
 
 std::string ContentLibrary::Display(const fs::path& path) const {
   return path.lexically_normal().generic_string();

@@ -6,6 +6,7 @@
 //   content/templates/*.json  { "name": "AdsManager", "object": OBJECT }            one template each
 //   content/assets/*.json     { "class": "GameData", "name": "GameData", "fields": { ... } }
 //   content/levels/*.json     { "object": OBJECT }: one level root each, placed by a scene
+//   content/sprites/**.png    the pictures of the interface, named by their path without ".png"
 //
 // Data assets are reflected classes derived from DataAsset, registered in the same ClassRegistry
 // as the components; their fields may name templates and other assets, never scene objects.
@@ -14,6 +15,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +68,13 @@ class ContentLibrary {
     return dynamic_cast<const A*>(FindAsset(name));
   }
 
+  /// True when sprites/NAME.png is in the folder ("icons/coin" for sprites/icons/coin.png).
+  bool HasSprite(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+  /// The file of the sprite `name`, whether or not it exists.
+  std::filesystem::path SpritePath(std::string_view name) const;
+  /// Every sprite name, sorted.
+  const std::set<std::string, std::less<>>& Sprites() const { return sprites_; }
+
   /// Scene names in build order.
   const std::vector<std::string>& BuildOrder() const { return buildOrder_; }
   /// The file of the scene named `name`: scenes/NAME.json in the folder.
@@ -84,6 +93,7 @@ class ContentLibrary {
   void LoadBuildOrder(std::vector<std::string>& messages);
   void LoadTemplates(std::vector<Pending>& pending, std::vector<std::string>& messages);
   void LoadAssets(std::vector<Pending>& pending, std::vector<std::string>& messages);
+  void ListSprites(std::vector<std::string>& messages);
   // Reads every JSON file of `subfolder` whose top level is an object with no other keys than
   // `keys`; `read` checks the rest and answers whether the file joins `pending`.
   template <class Read>
@@ -94,6 +104,7 @@ class ContentLibrary {
   std::filesystem::path folder_;
   const ClassRegistry* registry_;
   std::vector<std::string> buildOrder_;
+  std::set<std::string, std::less<>> sprites_;
   std::map<std::string, std::unique_ptr<TemplateObject>, std::less<>> templates_;
   std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets_;
 };

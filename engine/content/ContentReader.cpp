@@ -704,7 +704,7 @@ bool ContentReader::ReadSetting(const FieldInfo& field, const json& value, const
     ObjectTree::Ref ref;
     if (!ReadScalar(kind, field.refClass, value, where, tree, setting.value, ref)) return false;
     if (IsReferenceKind(kind)) setting.refs.push_back(ref);
-    return true;
+    return !field.namesSprite || CheckSprite(setting.value, where);
   }
   if (!value.is_array()) {
     WrongType(value, where, "an array");
@@ -725,6 +725,13 @@ bool ContentReader::ReadSetting(const FieldInfo& field, const json& value, const
   }
   setting.value = Value(std::move(items));
   return ok;
+}
+
+bool ContentReader::CheckSprite(const Value& name, const JsonLocation& where) {
+  const std::string* sprite = std::get_if<std::string>(&name.data);
+  if (sprite == nullptr || sprite->empty() || library_.HasSprite(*sprite)) return true;
+  Fault(where, "no sprite " + Quote(*sprite) + " (sprites/" + *sprite + ".png)");
+  return false;
 }
 
 bool ContentReader::ReadFloat(const json& value, const JsonLocation& where, float& out) {

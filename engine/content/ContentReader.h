@@ -103,6 +103,8 @@ class ContentReader {
   bool ReadScalar(ValueKind kind, const ClassInfo* refClass, const nlohmann::json& value,
                   const JsonLocation& where, const ObjectTree* tree, Value& out, ObjectTree::Ref& ref);
   bool ReadVector(const nlohmann::json& value, const JsonLocation& where, Vector3& out);
+  // A sprite name must name a sprite of the library, or be empty.
+  bool CheckSprite(const Value& name, const JsonLocation& where);
   bool ReadFloat(const nlohmann::json& value, const JsonLocation& where, float& out);
   bool FindComponent(std::string_view reference, const ClassInfo* fieldClass, bool classRequired,
                      const JsonLocation& where, const ObjectTree& tree, ObjectTree::Ref& ref,

@@ -202,6 +202,14 @@ class ClassBuilder {
     return *this;
   }
 
+  /// Declares a string field that names a sprite of the content folder: content that names a
+  /// sprite the folder does not hold is refused.
+  ClassBuilder& SpriteField(std::string name, std::string T::*member) {
+    Field(std::move(name), member);
+    info_.MarkSpriteField();
+    return *this;
+  }
+
   /// Declares an operation without argument.
   template <class R>
   ClassBuilder& Operation(std::string name, R (T::*method)()) {

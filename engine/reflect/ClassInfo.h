@@ -25,6 +25,7 @@ struct FieldInfo {
   ValueKind kind = ValueKind::None;     // Array for arrays
   ValueKind element = ValueKind::None;  // arrays: the kind of every element
   const ClassInfo* refClass = nullptr;  // component and asset references: the class they must be
+  bool namesSprite = false;             // a string naming a sprite of the content folder
   std::function<Value(const Reflected&)> get;
   std::function<void(Reflected&, const Value&)> set;  // the value is already of the right kind
 
@@ -80,6 +81,8 @@ class ClassInfo {
   std::unique_ptr<Reflected> Create() const;
 
   void AddField(FieldInfo field) { fields_.push_back(std::move(field)); }
+  /// Marks the field added last as one naming a sprite.
+  void MarkSpriteField() { fields_.back().namesSprite = true; }
   void AddOperation(OperationInfo operation) { operations_.push_back(std::move(operation)); }
   void AddEvent(EventInfo event) { events_.push_back(std::move(event)); }
   void SetFactory(Factory factory) { factory_ = factory; }

@@ -9,7 +9,10 @@ const ClassInfo& Button::StaticClass() {
   static const ClassInfo info = ClassBuilder<Button, Component>("Button")
                                     .Field("interactable", &Button::interactable)
                                     .Event("onClick", &Button::onClick)
-                                    .Operation("Click", &Button::Click);
+                                    .Operation("Click", &Button::Click)
+                                    .SpriteField("sprite", &Button::sprite)
+                                    .SpriteField("pressedSprite", &Button::pressedSprite)
+                                    .SpriteField("lockedSprite", &Button::lockedSprite);
   return info;
 }
 

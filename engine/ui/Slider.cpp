@@ -15,7 +15,10 @@ const ClassInfo& Slider::StaticClass() {
                                     .Field("interactable", &Slider::interactable)
                                     .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify)
                                     .Event("onValueChanged", &Slider::onValueChanged, ValueKind::Float)
-                                    .Operation("SetValue", &Slider::SetValue);
+                                    .Operation("SetValue", &Slider::SetValue)
+                                    .SpriteField("trackSprite", &Slider::trackSprite)
+                                    .SpriteField("fillSprite", &Slider::fillSprite)
+                                    .SpriteField("handleSprite", &Slider::handleSprite);
   return info;
 }
 
@@ -25,6 +28,17 @@ float Slider::Constrain(float value) const {
   const float high = std::max(minValue, maxValue);
   value = std::clamp(value, low, high);
   return wholeNumbers ? std::round(value) : value;
+}
+
+float Slider::Fraction() const {
+  const float span = maxValue - minValue;
+  if (!(span != 0.0f) || !std::isfinite(span)) return 0.0f;
+  return std::clamp((value_ - minValue) / span, 0.0f, 1.0f);
+}
+
+float Slider::ValueAt(float fraction) const {
+  if (std::isnan(fraction)) fraction = 0.0f;
+  return minValue + (maxValue - minValue) * std::clamp(fraction, 0.0f, 1.0f);
 }
 
 void Slider::SetValue(float value) {

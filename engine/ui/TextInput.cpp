@@ -1,6 +1,9 @@
 #include "engine/ui/TextInput.h"
 
+#include <algorithm>
+
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/ui/WidgetStyle.h"
 
 namespace engine {
 
@@ -11,7 +14,10 @@ const ClassInfo& TextInput::StaticClass() {
                                     .Field("placeholder", &TextInput::placeholder)
                                     .Property("text", &TextInput::Text, &TextInput::SetTextWithoutNotify)
                                     .Event("onValueChanged", &TextInput::onValueChanged, ValueKind::String)
-                                    .Operation("SetText", &TextInput::SetText);
+                                    .Operation("SetText", &TextInput::SetText)
+                                    .SpriteField("sprite", &TextInput::sprite)
+                                    .Field("fontSize", &TextInput::fontSize)
+                                    .Field("color", &TextInput::color);
   return info;
 }
 
@@ -32,5 +38,19 @@ void TextInput::SetText(std::string text) {
 }
 
 void TextInput::SetTextWithoutNotify(std::string text) { text_ = Limit(std::move(text)); }
+
+}  // namespace engine
+
+namespace engine {
+
+UiRect TextInput::TextArea(const UiRect& field) {
+  const float margin = std::min(field.height * 0.35f, field.width * 0.25f);
+  return {field.x + margin, field.y, field.width - 2.0f * margin, field.height};
+}
+
+void TextInput::CheckContent(std::vector<std::string>& problems) const {
+  if (!(fontSize > 0.0f)) problems.push_back("/fields/fontSize: must be above 0");
+  WidgetStyle::CheckColour(problems, "color", color);
+}
 
 }  // namespace engine

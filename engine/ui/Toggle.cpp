@@ -9,7 +9,9 @@ const ClassInfo& Toggle::StaticClass() {
                                     .Field("interactable", &Toggle::interactable)
                                     .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
                                     .Event("onValueChanged", &Toggle::onValueChanged, ValueKind::Bool)
-                                    .Operation("SetIsOn", &Toggle::SetIsOn);
+                                    .Operation("SetIsOn", &Toggle::SetIsOn)
+                                    .SpriteField("offSprite", &Toggle::offSprite)
+                                    .SpriteField("onSprite", &Toggle::onSprite);
   return info;
 }
 

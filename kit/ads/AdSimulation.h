@@ -22,7 +22,9 @@ enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial };
 enum class ViewerAction {
   Watch,      // watches to the end (a rewarded ad pays), then closes it
   Close,      // closes it half-way (no reward from the network)
-  FailToShow  // the ad cannot be shown at all
+  FailToShow,  // the ad cannot be shown at all
+  Person       // it stays on the screen (AdScreen) until someone closes it: watched through once its
+               // length has passed, closed early before
 };
 /// When the primary network reports that it has started.
 enum class InitializationReport { AfterDelay, Now, Never };

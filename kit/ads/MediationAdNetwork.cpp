@@ -3,13 +3,36 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "kit/ads/AdScreen.h"
 #include "kit/ads/AdSimulation.h"
 
 namespace kit {
 
 namespace {
+
 constexpr double kImpressionRevenue = 0.002;
+
+AdScreen::Place PlaceOf(MediationBannerPosition position) {
+  switch (position) {
+    case MediationBannerPosition::TopLeft:
+      return AdScreen::Place::TopLeft;
+    case MediationBannerPosition::TopCenter:
+      return AdScreen::Place::Top;
+    case MediationBannerPosition::TopRight:
+      return AdScreen::Place::TopRight;
+    case MediationBannerPosition::Centered:
+      return AdScreen::Place::Centre;
+    case MediationBannerPosition::BottomLeft:
+      return AdScreen::Place::BottomLeft;
+    case MediationBannerPosition::BottomCenter:
+      break;
+    case MediationBannerPosition::BottomRight:
+      return AdScreen::Place::BottomRight;
+  }
+  return AdScreen::Place::Bottom;
 }
+
+}  // namespace
 
 MediationAdNetwork::MediationAdNetwork(engine::Engine& engine)
     : engine_(engine), simulation_(engine.Context<AdSimulation>()) {
@@ -19,6 +42,7 @@ MediationAdNetwork::MediationAdNetwork(engine::Engine& engine)
 MediationAdNetwork::~MediationAdNetwork() {
   engine_.onFrameBegin.Remove(frameHook_);
   timeline_.Clear();
+  engine_.Context<AdScreen>().Withdraw(this);
 }
 
 void MediationAdNetwork::After(double delay, AdTimeline::Callback callback) {
@@ -82,21 +106,30 @@ void MediationAdNetwork::Show(const std::string& adUnitId, bool rewarded) {
     events.OnAdDisplayedEvent.Raise(adUnitId, info);
     if (rewarded) Rewarded.OnAdRevenuePaidEvent.Raise(adUnitId, info);
   });
-  const bool watched = sim.viewer == ViewerAction::Watch;
-  const double onScreen = watched ? sim.viewSeconds : sim.viewSeconds / 2.0;
-  if (rewarded && watched) {
-    After(onScreen, [this, adUnitId, info] {
-      Rewarded.OnAdReceivedRewardEvent.Raise(adUnitId, MediationReward{"Reward", 1}, info);
+  const auto finish = [this, adUnitId, info, rewarded, &events](double after, bool watched) {
+    if (rewarded && watched) {
+      After(after, [this, adUnitId, info] {
+        Rewarded.OnAdReceivedRewardEvent.Raise(adUnitId, MediationReward{"Reward", 1}, info);
+      });
+    }
+    After(after, [this, adUnitId, info, &events] {
+      units_[adUnitId] = UnitState::Idle;
+      events.OnAdHiddenEvent.Raise(adUnitId, info);
     });
+  };
+  if (sim.viewer == ViewerAction::Person) {
+    engine_.Context<AdScreen>().Open(this, kName, rewarded ? AdFormat::Rewarded : AdFormat::Interstitial,
+                                     engine_.GetTime().RealTime(), sim.viewSeconds,
+                                     [finish](bool watched) { finish(0.0, watched); });
+    return;
   }
-  After(onScreen, [this, adUnitId, info, &events] {
-    units_[adUnitId] = UnitState::Idle;
-    events.OnAdHiddenEvent.Raise(adUnitId, info);
-  });
+  const bool watched = sim.viewer == ViewerAction::Watch;
+  finish(watched ? sim.viewSeconds : sim.viewSeconds / 2.0, watched);
 }
 
 void MediationAdNetwork::CreateBanner(const std::string& adUnitId, MediationBannerPosition position) {
   banners_[adUnitId] = Banner{position, MediationColor{}, false};
+  engine_.Context<AdScreen>().HideBanner(this, adUnitId);
 }
 
 void MediationAdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, MediationColor color) {
@@ -104,11 +137,17 @@ void MediationAdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, M
 }
 
 void MediationAdNetwork::ShowBanner(const std::string& adUnitId) {
-  if (const auto it = banners_.find(adUnitId); it != banners_.end()) it->second.showing = true;
+  const auto it = banners_.find(adUnitId);
+  if (it == banners_.end()) return;
+  it->second.showing = true;
+  engine_.Context<AdScreen>().ShowBanner(this, adUnitId, kName, PlaceOf(it->second.position), 320, 50);
 }
 
 void MediationAdNetwork::HideBanner(const std::string& adUnitId) {
-  if (const auto it = banners_.find(adUnitId); it != banners_.end()) it->second.showing = false;
+  const auto it = banners_.find(adUnitId);
+  if (it == banners_.end()) return;
+  it->second.showing = false;
+  engine_.Context<AdScreen>().HideBanner(this, adUnitId);
 }
 
 bool MediationAdNetwork::IsBannerShowing(const std::string& adUnitId) const {

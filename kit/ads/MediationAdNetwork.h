@@ -90,6 +90,9 @@ class MediationAdNetwork {
   /// Loads started so far, for checking what was asked.
   int LoadCount() const { return loadCount_; }
 
+  /// The name the network's ads show.
+  static constexpr const char* kName = "Mediation network";
+
  private:
   enum class UnitState { Idle, Loading, Ready, Showing };
   struct Banner {

@@ -29,6 +29,10 @@ void PrimaryAdNetwork::Initialize(InitializationCallback onComplete) {
   onInitialized_ = std::move(onComplete);
 }
 
+AdScreen& PrimaryAdNetwork::Screen() { return engine_.Context<AdScreen>(); }
+
+double PrimaryAdNetwork::Now() const { return engine_.GetTime().RealTime(); }
+
 void PrimaryAdNetwork::RunOnFrameLoop(std::function<void()> action) {
   engine_.Executor().Post(std::move(action));
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "kit/ads/AdCallbackWorker.h"
 #include "kit/ads/AdRequest.h"
+#include "kit/ads/AdScreen.h"
 #include "kit/ads/AdSimulation.h"
 #include "kit/ads/AdTimeline.h"
 #include "kit/ads/InitializationStatus.h"
@@ -82,6 +83,12 @@ class PrimaryAdNetwork {
   std::weak_ptr<const void> Liveness() const { return alive_; }
   /// The settings the simulation follows.
   const AdSimulation& Simulation() const { return simulation_; }
+  /// What is on the screen, and the engine's real time that it counts in.
+  AdScreen& Screen();
+  double Now() const;
+
+  /// The name the network's ads show.
+  static constexpr const char* kName = "Primary network";
 
  private:
   void Advance();

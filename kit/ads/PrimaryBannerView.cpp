@@ -6,6 +6,30 @@
 
 namespace kit {
 
+namespace {
+
+AdScreen::Place PlaceOf(AdPosition position) {
+  switch (position) {
+    case AdPosition::Top:
+      return AdScreen::Place::Top;
+    case AdPosition::Bottom:
+      return AdScreen::Place::Bottom;
+    case AdPosition::TopLeft:
+      return AdScreen::Place::TopLeft;
+    case AdPosition::TopRight:
+      return AdScreen::Place::TopRight;
+    case AdPosition::BottomLeft:
+      return AdScreen::Place::BottomLeft;
+    case AdPosition::BottomRight:
+      return AdScreen::Place::BottomRight;
+    case AdPosition::Center:
+      break;
+  }
+  return AdScreen::Place::Centre;
+}
+
+}  // namespace
+
 PrimaryBannerView::PrimaryBannerView(PrimaryAdNetwork& network, std::string adUnitId, AdSize size,
                                      AdPosition position)
     : network_(network),
@@ -22,7 +46,13 @@ void PrimaryBannerView::LoadAd(const AdRequest& request) {
   const AdSimulation& sim = network_.Simulation();
   if (sim.Fills(AdNetworkId::Primary, AdFormat::Banner)) {
     network_.Deliver(
-        sim.loadSeconds, this, [this] { visible_ = true; }, [this] { OnBannerAdLoaded.Raise(); });
+        sim.loadSeconds, this,
+        [this] {
+          visible_ = true;
+          network_.Screen().ShowBanner(this, adUnitId_, PrimaryAdNetwork::kName, PlaceOf(position_), size_.width,
+                                       size_.height);
+        },
+        [this] { OnBannerAdLoaded.Raise(); });
   } else {
     network_.Deliver(sim.loadSeconds, this, {}, [this] {
       OnBannerAdLoadFailed.Raise(AdError{3, "No fill."});
@@ -33,7 +63,9 @@ void PrimaryBannerView::LoadAd(const AdRequest& request) {
 void PrimaryBannerView::Destroy() {
   destroyed_ = true;
   visible_ = false;
-  if (!networkAlive_.expired()) network_.Cancel(this);
+  if (networkAlive_.expired()) return;
+  network_.Cancel(this);
+  network_.Screen().Withdraw(this);
 }
 
 }  // namespace kit

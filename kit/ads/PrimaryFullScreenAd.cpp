@@ -13,7 +13,9 @@ PrimaryFullScreenAd::~PrimaryFullScreenAd() { Destroy(); }
 
 void PrimaryFullScreenAd::Destroy() {
   state_ = State::Destroyed;
-  if (!networkAlive_.expired()) network_.Cancel(this);
+  if (networkAlive_.expired()) return;
+  network_.Cancel(this);
+  network_.Screen().Withdraw(this);
 }
 
 void PrimaryFullScreenAd::BeginLoad(const AdRequest& request, std::shared_ptr<void> keepAlive) {
@@ -48,6 +50,20 @@ void PrimaryFullScreenAd::BeginShow() {
       if (pays) network_.Deliver(sim.viewSeconds, this, {}, [this] { Rewarded(AdReward{"Reward", 1.0}); });
       network_.Deliver(
           sim.viewSeconds, this, [this] { state_ = State::Used; }, [this] { Closed(); });
+      return;
+    }
+    case ViewerAction::Person: {
+      state_ = State::Showing;
+      network_.Deliver(0.0, this, {}, [this] { Opened(); });
+      const bool pays = format_ == AdFormat::Rewarded || format_ == AdFormat::RewardedInterstitial;
+      network_.Screen().Open(this, PrimaryAdNetwork::kName, format_, network_.Now(), sim.viewSeconds,
+                             [this, pays](bool watched) {
+                               if (networkAlive_.expired()) return;
+                               if (pays && watched) {
+                                 network_.Deliver(0.0, this, {}, [this] { Rewarded(AdReward{"Reward", 1.0}); });
+                               }
+                               network_.Deliver(0.0, this, [this] { state_ = State::Used; }, [this] { Closed(); });
+                             });
       return;
     }
     case ViewerAction::Close:

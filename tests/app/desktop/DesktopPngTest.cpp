@@ -1,4 +1,4 @@
-// The screenshot files: checksums against known values, and a round trip through ImageMagick.
+// The screenshot files: a round trip through ImageMagick.
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,10 @@
 namespace app {
 namespace {
 
-TEST(DesktopPngTest, ChecksumsMatchKnownValues) {
-  EXPECT_EQ(DesktopPng::Crc32("IEND"), 0xAE426082u);  // every PNG ends with these bytes
-  EXPECT_EQ(DesktopPng::Crc32("123456789"), 0xCBF43926u);
-  EXPECT_EQ(DesktopPng::Adler32("Wikipedia"), 0x11E60398u);
-  // Past the modulus, where a missing reduction overflows.
-  EXPECT_EQ(DesktopPng::Adler32(std::string(100000, '\xff')), 0x149A302Cu);
-}
-
 TEST(DesktopPngTest, RefusesPixelsOfAnotherSize) {
-  EXPECT_THROW(DesktopPng::Encode(2, 2, std::vector<std::uint8_t>(11)), std::invalid_argument);
-  EXPECT_THROW(DesktopPng::Encode(0, 2, {}), std::invalid_argument);
+  EXPECT_NE(DesktopPng::Write("unused.png", 2, 2, std::vector<std::uint8_t>(11)), "");
+  EXPECT_NE(DesktopPng::Write("unused.png", 0, 2, {}), "");
+  EXPECT_FALSE(std::filesystem::exists("unused.png"));
 }
 
 // The image, as ImageMagick reads it back, in its text format: one "x,y: (r,g,b)" line a pixel.
@@ -39,7 +32,6 @@ std::string ReadBack(const std::filesystem::path& file) {
 
 TEST(DesktopPngTest, ImageMagickReadsBackTheSamePixels) {
   if (!std::filesystem::exists("/usr/bin/convert")) GTEST_SKIP() << "ImageMagick is not installed";
-  // Big enough that the image data needs two stored deflate blocks.
   const int width = 100;
   const int height = 300;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3, 0);
@@ -55,6 +47,7 @@ TEST(DesktopPngTest, ImageMagickReadsBackTheSamePixels) {
   set(width - 1, height - 1, 10, 20, 30);
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "warrior-png-test.png";
   ASSERT_EQ(DesktopPng::Write(file, width, height, rgb), "");
+  EXPECT_LT(std::filesystem::file_size(file), 2000u) << "compressed";
   const std::string text = ReadBack(file);
   std::filesystem::remove(file);
   EXPECT_NE(text.find("0,0: (255,0,0)"), std::string::npos) << text.substr(0, 300);

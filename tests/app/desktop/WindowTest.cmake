@@ -1,10 +1,14 @@
 # The desktop window, end to end:
-#   cmake -DWARRIOR=path/to/warrior -DVARIANT=memory|profile|errors -DWORK=scratch-folder -P WindowTest.cmake
+#   cmake -DWARRIOR=path/to/warrior -DVARIANT=memory|profile|screens|errors -DWORK=scratch-folder
+#         -P WindowTest.cmake
 # memory:  5 seconds under Xvfb on an in-memory profile; exit 0 and a screenshot of the window's size
 #          that is not blank.
 # profile: the same on a profile file, which then holds the first-run keys.
+# screens: screens.script drives the window by mouse; every NAME.png it writes must match
+#          references/NAME.png within kFuzz per pixel, but for at most kStrayPixels pixels. With the
+#          environment variable WARRIOR_UPDATE_REFERENCES=1 the shots replace the references instead.
 # errors:  no window at all: no display (exit 1, one line), missing content (3), a bad size (2).
-# Without Xvfb the memory and profile variants print "window test skipped", which ctest counts as skipped.
+# Without Xvfb the other variants print "window test skipped", which ctest counts as skipped.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -82,6 +86,49 @@ set(CONVERT /usr/bin/convert)  # ImageMagick's, by full path: another `convert` 
 if(NOT EXISTS "${CONVERT}")
   message("ImageMagick is not installed (apt-get install imagemagick): window test skipped")
   return()
+endif()
+
+if(VARIANT STREQUAL "screens")
+  set(references "${CMAKE_CURRENT_LIST_DIR}/references")
+  # Mesa's software renderer draws the same pixels run after run; the slack only absorbs a
+  # different build of it.
+  set(fuzz "3%")
+  set(stray_pixels 200)
+  execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 ${width}x${height}x24"
+                          "${WARRIOR}" --memory --window ${width}x${height}
+                          --script "${CMAKE_CURRENT_LIST_DIR}/screens.script"
+                  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  INPUT_FILE /dev/null TIMEOUT 50)
+  if(NOT status EQUAL 0)
+    string(APPEND failures "screens.script: exit ${status}\n${out}${err}\n")
+    finish()
+  endif()
+  file(GLOB shots RELATIVE "${WORK}" "${WORK}/*.png")
+  if(NOT shots)
+    string(APPEND failures "screens.script wrote no screenshot\n")
+  endif()
+  foreach(shot IN LISTS shots)
+    if("$ENV{WARRIOR_UPDATE_REFERENCES}" STREQUAL "1")
+      file(COPY_FILE "${WORK}/${shot}" "${references}/${shot}")
+      message("updated references/${shot}")
+      continue()
+    endif()
+    if(NOT EXISTS "${references}/${shot}")
+      string(APPEND failures "${shot}: no reference image (WARRIOR_UPDATE_REFERENCES=1 makes it)\n")
+      continue()
+    endif()
+    # AE: the number of pixels that differ by more than the fuzz.
+    execute_process(COMMAND /usr/bin/compare -metric AE -fuzz ${fuzz} "${references}/${shot}" "${WORK}/${shot}"
+                            "${WORK}/diff-${shot}"
+                    RESULT_VARIABLE status ERROR_VARIABLE differing OUTPUT_QUIET)
+    if(status GREATER 1 OR NOT differing MATCHES "^[0-9.e+]+")
+      string(APPEND failures "${shot}: cannot compare with its reference: ${differing}\n")
+    elseif(differing GREATER stray_pixels)
+      string(APPEND failures "${shot}: ${differing} pixels differ from references/${shot} by more than ${fuzz}; "
+                             "see ${WORK}/diff-${shot}\n")
+    endif()
+  endforeach()
+  finish()
 endif()
 
 set(screenshot "${WORK}/window.png")

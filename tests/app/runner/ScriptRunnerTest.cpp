@@ -45,6 +45,7 @@ class Probe : public engine::Component {
   void Open(std::string url) { GetEngine().GetDevice().OpenUrl(url); }
   void Pace(std::int32_t fps) { GetEngine().GetTime().SetTargetFrameRate(fps); }
   void Dim(std::int32_t seconds) { GetEngine().GetDevice().SetSleepTimeout(seconds); }
+  void Silence() { sound->SetEnabled(false); }
   void Fail() { throw std::runtime_error("probe broke"); }
 
  protected:
@@ -79,6 +80,7 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Operation("Open", &Probe::Open)
           .Operation("Pace", &Probe::Pace)
           .Operation("Dim", &Probe::Dim)
+          .Operation("Silence", &Probe::Silence)
           .Operation("Fail", &Probe::Fail);
   return info;
 }
@@ -203,6 +205,12 @@ TEST_F(ScriptRunnerTest, AStateWordOfAnotherWidgetIsMalformed) {
   const Outcome outcome = Run("frames 1\nexpect Probe.sound == locked\n");
   EXPECT_EQ(outcome.status, kExitBadScript);
   EXPECT_EQ(outcome.err, "line 2: expected on or off or null, got locked\n");
+}
+
+TEST_F(ScriptRunnerTest, ADisabledWidgetIsOutOfThePlayersReach) {
+  const Outcome outcome = Run("frames 1\ntoggle Game/Sound on\ncall Probe.Silence\ntoggle Game/Sound off\n");
+  EXPECT_EQ(outcome.status, kExitFailed);
+  EXPECT_EQ(outcome.err, "line 4: expected Game/Sound enabled to toggle it, got disabled\n");
 }
 
 TEST_F(ScriptRunnerTest, PrintAndCallShowValuesInTheirScriptForm) {

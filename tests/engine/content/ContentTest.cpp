@@ -118,8 +118,9 @@ std::string MenusScene(const std::string& outpost) {
         { "name": "Menu", "components": [ { "class": "Menu", "fields": {
             "playButton": "Canvas/Play", "panel": "Canvas/Play", "enemy": "Squad", "catalogue": "Prices" } } ] },
         { "name": "Play", "position": [0, 1, 0], "components": [
-            { "class": "Text", "fields": { "text": "Play", "fontSize": 30 } },
-            { "class": "Button", "events": { "onClick": [
+            { "class": "Text", "fields": { "text": "Play", "fontSize": 30, "color": "#FFE0A0" } },
+            { "class": "RectLayout", "fields": { "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "size": [360, 120] } },
+            { "class": "Button", "fields": { "sprite": "icons/coin" }, "events": { "onClick": [
                 { "target": "Canvas/Menu:Menu", "operation": "Play", "argument": 3 },
                 { "target": "Canvas/Menu:Menu", "operation": "Select", "argument": "Canvas/Play" } ] } } ] } ] },
       { "place": "levels/Camp.json" },
@@ -143,6 +144,7 @@ const std::map<std::string, std::string> kValidFolder = {
         "children": [ { "name": "Scout", "position": [1, 0, 2], "rotation": [0, 0, 0] } ] } })"},
     {"assets/Prices.json",
      R"({ "class": "Catalogue", "name": "Prices", "fields": { "prices": [100, 250] } })"},
+    {"sprites/icons/coin.png", "only the name of a sprite is read with the content"},
 };
 
 // A scene of one root holding `count` children, each with a Text; the last child gets `lastFields`
@@ -256,6 +258,25 @@ const FaultCase kFaults[] = {
         { "class": "Button", "events": { "onClick": [ { "target": "Canvas:Menu", "operation": "Play", "argument": "three" } ] } } ] } ] })",
      "scenes/Menus.json", "/objects/0/components/1/events/onClick/0/argument",
      R"(expected an int, found the string "three")"},
+    {"MissingSprite", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Image", "fields": { "sprite": "icons/gem" } } ] } ] })",
+     "scenes/Menus.json", "/objects/0/components/0/fields/sprite", R"(no sprite "icons/gem")"},
+    {"AnchorOutsideTheParent", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "RectLayout", "fields": { "anchorMin": [-0.5, 0.5] } } ] } ] })",
+     "scenes/Menus.json", "/objects/0/components/0/fields/anchorMin", "-0.5 is outside 0..1"},
+    {"NegativeSize", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "children": [ { "name": "Bar", "components": [
+        { "class": "RectLayout", "fields": { "anchorMin": [0, 0], "anchorMax": [1, 0], "size": [-2000, 40] } } ] } ] } ] })",
+     "scenes/Menus.json", "/objects/0/children/0/components/0/fields/size", "a negative size"},
+    {"NotAPair", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "RectLayout", "fields": { "pivot": [0.5] } } ] } ] })",
+     "scenes/Menus.json", "/objects/0/components/0/fields/pivot", "expected [x, y], got 1 number"},
+    {"NoColour", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Text", "fields": { "color": "red" } } ] } ] })",
+     "scenes/Menus.json", "/objects/0/components/0/fields/color", R"("red" is no colour)"},
+    {"UnknownAlignment", "scenes/Menus.json",
+     R"({ "objects": [ { "name": "Canvas", "components": [ { "class": "Text", "fields": { "align": "middle" } } ] } ] })",
+     "scenes/Menus.json", "/objects/0/components/0/fields/align", "write left, center or right"},
     {"MissingSceneFile", "build.json", R"({ "scenes": ["Menus", "Credits"] })", "build.json", "/scenes/1",
      "no scene file"},
     {"MissingBuildOrder", "build.json", std::nullopt, "build.json", "/", "cannot open the file"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "kit/ads/AdScreen.h"
 #include "kit/ads/AdSimulation.h"
 #include "kit/ads/MediationAdNetwork.h"
 
@@ -59,6 +60,27 @@ TEST_F(MediationAdNetworkTest, AShownVideoReportsWhatTheUserDid) {
     network.ShowRewardedAd("unit");
     Seconds(1.5);
     EXPECT_EQ(seen, c.callbacks);
+  }
+}
+
+TEST_F(MediationAdNetworkTest, APersonClosesTheVideoEarlyOrAfterWatchingIt) {
+  Sim().viewer = ViewerAction::Person;
+  Sim().viewSeconds = 5.0;
+  AdScreen& screen = engine.Context<AdScreen>();
+  for (const double watchedFor : {2.0, 5.2}) {
+    seen.clear();
+    network.LoadRewardedAd("unit");
+    Seconds(0.5);
+    network.ShowRewardedAd("unit");
+    Seconds(watchedFor);
+    ASSERT_EQ(screen.FullScreenAds().size(), 1u) << "it stays until closed";
+    EXPECT_EQ(screen.FullScreenAds()[0].network, MediationAdNetwork::kName);
+    EXPECT_TRUE(screen.FullScreenAds()[0].Pays());
+    screen.Close(screen.FullScreenAds()[0].id, engine.GetTime().RealTime());
+    Seconds(0.1);
+    const std::vector<std::string> early{"loaded", "displayed", "revenue", "hidden"};
+    const std::vector<std::string> watched{"loaded", "displayed", "revenue", "reward", "hidden"};
+    EXPECT_EQ(seen, watchedFor < 5.0 ? early : watched) << watchedFor;
   }
 }
 

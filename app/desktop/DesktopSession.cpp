@@ -1,0 +1,113 @@
+#include "app/desktop/DesktopSession.h"
+
+#include <imgui.h>
+
+#include "app/desktop/DesktopPng.h"
+#include "app/desktop/DesktopWindow.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+DesktopSession::DesktopSession(engine::Engine& engine, DesktopWindow& window,
+                               const engine::ContentLibrary& content)
+    : engine_(engine),
+      window_(window),
+      keyboard_(engine.GetDevice(), engine.Axes()),
+      sprites_(content, engine.GetLog()),
+      interface_(sprites_, fonts_),
+      ads_(sprites_, fonts_) {
+  fonts_.Load();
+  if (!audio_.Ready()) engine.GetLog().Write("Audio: no sound, " + audio_.Problem());
+}
+
+bool DesktopSession::PollEvents() {
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    window_.Feed(event);
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        // Key releases go to the window that has the keyboard; without one, held keys would stick.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.ReleaseAll();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        keyboard_.Handle(event.key, ImGui::GetIO().WantTextInput);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        pointer_.push_back({event.type == SDL_MOUSEBUTTONDOWN ? DesktopInterface::Pointer::Kind::Down
+                                                              : DesktopInterface::Pointer::Kind::Up,
+                            {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
+        break;
+      case SDL_MOUSEMOTION:
+        pointer_.push_back({DesktopInterface::Pointer::Kind::Move,
+                            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
+        break;
+      case SDL_MOUSEWHEEL: {
+        // The wheel zooms the map wherever no widget is under the mouse.
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        if (!interface_.Covers({static_cast<float>(x), static_cast<float>(y)}))
+          world_.Zoom(static_cast<float>(event.wheel.y));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+ImVec2 DesktopSession::WindowSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.Sdl(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+engine::UiCanvas DesktopSession::Canvas() const {
+  const ImVec2 size = WindowSize();
+  return engine::UiCanvas::ForWindow(size.x, size.y);
+}
+
+void DesktopSession::Update() {
+  audio_.Consume(engine_.GetAudio());
+  std::vector<DesktopInterface::Pointer> pointer;
+  pointer.swap(pointer_);
+  pointer = ads_.Update(engine_, Canvas(), pointer);
+  interface_.Update(engine_.Scenes(), WindowSize(), pointer);
+}
+
+void DesktopSession::Draw() {
+  window_.BeginFrame();
+  world_.Draw(engine_.Scenes());
+  interface_.Draw(*ImGui::GetBackgroundDrawList());
+  ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
+  window_.Render();
+}
+
+void DesktopSession::Present() { window_.Present(); }
+
+std::string DesktopSession::Screenshot(const std::filesystem::path& file) const {
+  int width = 0;
+  int height = 0;
+  const std::vector<std::uint8_t> pixels = window_.ReadBackBuffer(width, height);
+  if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
+  return DesktopPng::Write(file, width, height, pixels);
+}
+
+void DesktopSession::Click(engine::UiPoint at) {
+  const engine::UiCanvas canvas = Canvas();
+  const ImVec2 point{at.x * canvas.scale, at.y * canvas.scale};
+  pointer_.push_back({DesktopInterface::Pointer::Kind::Down, point});
+  pointer_.push_back({DesktopInterface::Pointer::Kind::Up, point});
+}
+
+}  // namespace app
