@@ -37,11 +37,9 @@ bool IsYes(std::string answer) {
 
 int ProfileTool::Show(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
   if (!Exists(file, err)) return kExitOk;
-  // An empty file is an empty profile; opening it would write a fresh store into it, and showing
-  // never writes.
-  if (std::error_code error; std::filesystem::file_size(file, error) == 0 && !error) return kExitOk;
   try {
-    const engine::KeyValueStore store = engine::KeyValueStore::OpenFile(file);
+    // Only reads: never writes the file, whatever it holds.
+    const engine::KeyValueStore store = engine::KeyValueStore::ReadFile(file);
     ProfileListing::Print(store, out);
   } catch (const engine::StoreError& e) {
     err << e.what() << '\n';

@@ -13,7 +13,11 @@ KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> storeBackend) : backe
 }
 
 KeyValueStore KeyValueStore::OpenFile(const std::filesystem::path& file) {
-  return KeyValueStore(std::make_unique<SqliteStoreBackend>(file));
+  return KeyValueStore(std::make_unique<SqliteStoreBackend>(file, SqliteStoreBackend::Mode::Write));
+}
+
+KeyValueStore KeyValueStore::ReadFile(const std::filesystem::path& file) {
+  return KeyValueStore(std::make_unique<SqliteStoreBackend>(file, SqliteStoreBackend::Mode::Read));
 }
 
 KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(std::make_unique<MemoryStoreBackend>()); }

@@ -32,6 +32,10 @@ class KeyValueStore {
   /// A store in the SQLite file `file` (created with its folders when missing); throws StoreError
   /// when the file is not a profile of ours or is corrupt, leaving it untouched.
   static KeyValueStore OpenFile(const std::filesystem::path& file);
+  /// The entries of the SQLite file `file` as they stand, for looking only: never creates or
+  /// changes the file, and its commits fail. Throws StoreError like OpenFile, and when the file
+  /// does not exist.
+  static KeyValueStore ReadFile(const std::filesystem::path& file);
   /// A store that keeps nothing on disk.
   static KeyValueStore InMemory();
 

@@ -16,7 +16,9 @@ namespace engine {
 
 /// One SQLite file in WAL mode with synchronous=NORMAL: a commit survives the process being
 /// killed at any moment (it is in the OS cache), only a power loss may drop the last few.
-/// Files that are not ours are refused at open and never written.
+///
+/// A file is judged through a read-only connection that cannot change a byte of it, its -wal or
+/// its -shm, so files that are not a healthy profile of ours are refused exactly as they were.
 class SqliteStoreBackend final : public StoreBackend {
  public:
   /// 'WRPF' in the file header marks a profile of ours.
@@ -24,11 +26,17 @@ class SqliteStoreBackend final : public StoreBackend {
   /// Version of the table layout this build reads and writes.
   static constexpr std::int32_t schemaVersion = 1;
 
-  /// Opens `file`, creating it and its folders when missing (a zero-length file counts as a new
-  /// store); throws StoreError when it is not a profile of ours, is corrupt or cannot be opened.
-  explicit SqliteStoreBackend(std::filesystem::path file);
+  enum class Mode {
+    Write,  // creates it and its folders when missing
+    Read,   // never creates or changes it; Apply throws
+  };
+
+  /// Opens `file` (a zero-length file counts as a new store); throws StoreError when it is not a
+  /// profile of ours, is corrupt or cannot be opened.
+  explicit SqliteStoreBackend(std::filesystem::path file, Mode mode = Mode::Write);
   ~SqliteStoreBackend() override;
 
+  /// The entries as they stood when the file was opened.
   std::vector<Entry> Load() override;
   void Apply(const Changes& changes) override;
   std::string Describe() const override;
@@ -36,16 +44,22 @@ class SqliteStoreBackend final : public StoreBackend {
  private:
   using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+  struct Found;
 
-  void Open();
-  void Validate();
+  void OpenToWrite();
+  void OpenToRead();
+  Found Inspect() const;
+  void Recover() const;
   void CreateSchema();
+  void RunTransaction(const std::string& sql, const std::string& failure);
   Statement Prepare(const char* sql) const;
   std::string Query(const char* sql) const;
-  std::int64_t QueryInt(const char* sql) const;
+  void Write(const Changes& changes);
   void Run(sqlite3_stmt* statement) const;
 
   std::filesystem::path file;
+  Mode mode;
+  std::vector<Entry> entries;       // read at open, handed out by Load()
   Connection db{nullptr, nullptr};  // declared before the statements: they are finalized first
   Statement begin{nullptr, nullptr};
   Statement commit{nullptr, nullptr};
@@ -53,7 +67,6 @@ class SqliteStoreBackend final : public StoreBackend {
   Statement upsert{nullptr, nullptr};
   Statement remove{nullptr, nullptr};
   Statement removeAll{nullptr, nullptr};
-  Statement selectAll{nullptr, nullptr};
 };
 
 }  // namespace engine
