@@ -29,12 +29,13 @@ class KeyValueStore {
 
   /// Loads every entry of `backend` (not null); throws StoreError when its data is unusable.
   explicit KeyValueStore(std::unique_ptr<StoreBackend> backend);
-  /// A store in the SQLite file `file` (created with its folders when missing); throws StoreError
-  /// when the file is not a profile of ours or is corrupt, leaving it untouched.
+  /// A store in the SQLite file `file` (created with its folders when missing), held for this
+  /// store alone until it is destroyed; throws StoreError when the file is not a profile of ours,
+  /// is corrupt or is in use by another process, leaving it untouched.
   static KeyValueStore OpenFile(const std::filesystem::path& file);
-  /// The entries of the SQLite file `file` as they stand, for looking only: never creates or
-  /// changes the file, and its commits fail. Throws StoreError like OpenFile, and when the file
-  /// does not exist.
+  /// The entries of the SQLite file `file` as they stand, for looking only: never creates,
+  /// changes or holds the file, reads it while a game has it open, and its commits fail. Throws
+  /// StoreError like OpenFile, and when the file does not exist.
   static KeyValueStore ReadFile(const std::filesystem::path& file);
   /// A store that keeps nothing on disk.
   static KeyValueStore InMemory();

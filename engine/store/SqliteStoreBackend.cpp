@@ -249,8 +249,15 @@ SqliteStoreBackend::~SqliteStoreBackend() = default;
 
 void SqliteStoreBackend::OpenToRead() {
   if (!fs::exists(file)) throw StoreError(file, "there is no such file");
+  // Shared, so a game cannot start while the file is read through a private index; when a game
+  // already holds it, its WAL index is read with it instead.
+  const FileHold reading(file, FileHold::Kind::Shared, false);
+  const bool live = reading.Error() == EWOULDBLOCK;
+  if (reading.Error() != 0 && !live) {
+    throw StoreError(file, std::string("cannot be read: ") + std::strerror(reading.Error()));
+  }
   try {
-    entries = Inspect().entries;
+    entries = Inspect(live).entries;
   } catch (const HotJournal&) {
     throw StoreError(
         file, std::string("a save was interrupted and must be rolled back first; the game does that when "
@@ -267,23 +274,28 @@ void SqliteStoreBackend::OpenToWrite() {
     fs::create_directories(folder, ec);
     if (ec) throw StoreError(file, "cannot create the folder " + folder.string() + ": " + ec.message());
   }
-  // Judge the file first, and write to it only once it is known good.
+  hold = FileHold(file, FileHold::Kind::Exclusive, true);
+  if (hold.Error() == EWOULDBLOCK) {
+    throw StoreError(file, std::string("in use by another warrior process") + untouched);
+  }
+  if (hold.Error() != 0) {
+    throw StoreError(file, std::string("cannot be opened: ") + std::strerror(hold.Error()));
+  }
+
+  // From here on nothing else writes the file: judge it, and write only once it is known good.
   Found found;
   try {
-    found = Inspect();
+    found = Inspect(false);
   } catch (const HotJournal&) {
     Recover();
-    found = Inspect();
+    found = Inspect(false);
   }
 
   sqlite3* handle = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &handle,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   db = Connection(handle, &sqlite3_close_v2);  // a failed open still hands out a handle to close
   if (rc != SQLITE_OK) throw StoreError(file, std::string("cannot be opened: ") + sqlite3_errmsg(handle));
   sqlite3_extended_result_codes(handle, 1);
-  // Creating the store can meet another process doing the same; waiting a moment is fine at open.
-  sqlite3_busy_timeout(handle, 1000);
   if (found.fresh) CreateSchema();
   if (Query("PRAGMA journal_mode = WAL") != "wal") {
     throw StoreError(file, "cannot switch to WAL journal mode (the file system may not support it)");
@@ -291,8 +303,7 @@ void SqliteStoreBackend::OpenToWrite() {
   if (sqlite3_exec(handle, connectionSqlText, nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw StoreError(file, std::string("cannot be set up: ") + sqlite3_errmsg(handle));
   }
-  // Another process writing the same profile must not stall a frame: the commit fails with
-  // SQLITE_BUSY, its changes stay pending, and the next frame tries again.
+  // Nothing else writes the file, and a reader (`profile show`) must never stall a frame.
   sqlite3_busy_timeout(handle, 0);
 
   begin = Prepare("BEGIN IMMEDIATE");
@@ -306,7 +317,7 @@ void SqliteStoreBackend::OpenToWrite() {
   entries = std::move(found.entries);
 }
 
-SqliteStoreBackend::Found SqliteStoreBackend::Inspect() const {
+SqliteStoreBackend::Found SqliteStoreBackend::Inspect(bool sharedIndex) const {
   Found found;
   if (SizeOf(file) == 0) {
     // SQLite would take the empty file as a new database and delete the WAL beside it.
@@ -320,14 +331,14 @@ SqliteStoreBackend::Found SqliteStoreBackend::Inspect() const {
   if (std::string problem = HeaderProblem(file); !problem.empty()) throw StoreError(file, problem);
 
   sqlite3* handle = nullptr;
-  const int rc =
-      sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, ReadOnlyVfs::Name());
+  const int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                                 sharedIndex ? nullptr : ReadOnlyVfs::Name());
   const Connection reading(handle, &sqlite3_close_v2);
   if (rc != SQLITE_OK) throw StoreError(file, std::string("cannot be read: ") + sqlite3_errmsg(handle));
   sqlite3_extended_result_codes(handle, 1);
   // Closing a connection may checkpoint the WAL into the file; this one is only looking.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_busy_timeout(handle, 1000);  // another process may be checkpointing
+  sqlite3_busy_timeout(handle, 1000);  // a running game may be checkpointing
   sqlite3_exec(handle, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   found.version = Validate(handle, file);
   found.entries = ReadEntries(handle, file);

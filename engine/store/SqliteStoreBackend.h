@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/FileHold.h"
 #include "engine/store/StoreBackend.h"
 
 struct sqlite3;
@@ -27,12 +28,12 @@ class SqliteStoreBackend final : public StoreBackend {
   static constexpr std::int32_t schemaVersion = 1;
 
   enum class Mode {
-    Write,  // creates it and its folders when missing
-    Read,   // never creates or changes it; Apply throws
+    Write,  // holds the file exclusively while open; creates it and its folders when missing
+    Read,   // never creates, changes or holds it, and may read it while a game runs; Apply throws
   };
 
   /// Opens `file` (a zero-length file counts as a new store); throws StoreError when it is not a
-  /// profile of ours, is corrupt or cannot be opened.
+  /// profile of ours, is corrupt, is in use by another process (Write) or cannot be opened.
   explicit SqliteStoreBackend(std::filesystem::path file, Mode mode = Mode::Write);
   ~SqliteStoreBackend() override;
 
@@ -48,7 +49,7 @@ class SqliteStoreBackend final : public StoreBackend {
 
   void OpenToWrite();
   void OpenToRead();
-  Found Inspect() const;
+  Found Inspect(bool sharedIndex) const;
   void Recover() const;
   void CreateSchema();
   void RunTransaction(const std::string& sql, const std::string& failure);
@@ -59,7 +60,10 @@ class SqliteStoreBackend final : public StoreBackend {
 
   std::filesystem::path file;
   Mode mode;
-  std::vector<Entry> entries;       // read at open, handed out by Load()
+  std::vector<Entry> entries;  // read at open, handed out by Load()
+  // Declared before the connection: released after it is closed, since closing the hold's file
+  // descriptor earlier would drop SQLite's own locks on the file.
+  FileHold hold;
   Connection db{nullptr, nullptr};  // declared before the statements: they are finalized first
   Statement begin{nullptr, nullptr};
   Statement commit{nullptr, nullptr};

@@ -278,6 +278,7 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
     const char* name;
     std::function<void(const fs::path&)> make;
     const char* reason;
+    bool held = false;  // a game holds the file while it is opened; showing it then works
   };
   const std::vector<Case> cases = {
       {"text file", [](const fs::path& f) { WriteBytes(f, "volume = 0.8\nname = \"hero\"\n"); },
@@ -371,12 +372,16 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
          WriteBytes(f, "");
        },
        "damaged (the file is empty but its write-ahead log"},
+      {"in use by a game", [](const fs::path& f) { WriteProfile(f); }, "in use by another warrior process",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const fs::path file = folder.path / "profile.db";
     c.make(file);
+    std::optional<KeyValueStore> game;
+    if (c.held) game.emplace(KeyValueStore::OpenFile(file));
     const ProfileBytes before = ProfileBytes::Of(file);
     const std::vector<std::string> listing = FolderListing(folder.path);
 
@@ -395,9 +400,11 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
     EXPECT_EQ(FolderListing(folder.path), listing);  // no journal or WAL left behind
 
     try {
-      KeyValueStore::ReadFile(file);
-      ADD_FAILURE() << "shown";
+      const KeyValueStore shown = KeyValueStore::ReadFile(file);
+      EXPECT_TRUE(c.held) << "shown";
+      EXPECT_EQ(shown.Entries().size(), 2000u);
     } catch (const engine::StoreError& e) {
+      EXPECT_FALSE(c.held) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
     EXPECT_TRUE(ProfileBytes::Of(file) == before) << "showing changed the file, its -wal or its -shm";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -30,6 +33,128 @@ std::string Refusal(Open open) {
     return e.what();
   }
   return "";
+}
+
+// A pipe for one byte at a time between a test and its child process.
+class Signal {
+ public:
+  Signal() {
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  }
+  Signal(const Signal&) = delete;
+  Signal& operator=(const Signal&) = delete;
+  ~Signal() {
+    for (int fd : fds) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  void Send(char c = 1) { [[maybe_unused]] const auto sent = ::write(fds[1], &c, 1); }
+  /// The next byte, or 0 once every writer has gone.
+  char Wait() {
+    char c = 0;
+    return ::read(fds[0], &c, 1) == 1 ? c : 0;
+  }
+  /// Every writer closes its end: everybody waiting wakes at once.
+  void CloseSending() {
+    ::close(fds[1]);
+    fds[1] = -1;
+  }
+
+ private:
+  int fds[2] = {-1, -1};
+};
+
+int ExitStatusOf(pid_t child) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(SqliteStoreHold, AnotherProcessIsRefusedAtOnceWhileAGameRunsAndNeitherLosesAFrame) {
+  TempFolder folder;
+  const fs::path file = folder.path / "profile.db";
+  Signal started;
+  Signal proceed;
+  const pid_t game = ::fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    int code = 0;
+    try {
+      auto store = KeyValueStore::OpenFile(file);
+      store.SetInt("frame", 1);
+      store.Commit();
+      started.Send();
+      proceed.Wait();
+      for (int frame = 2; frame <= 50; ++frame) {
+        store.SetInt("frame", frame);
+        store.Commit();
+        if (!store.LastError().empty()) code = 2;
+      }
+    } catch (...) {
+      code = 1;
+    }
+    ::_exit(code);
+  }
+  ASSERT_EQ(started.Wait(), 1) << "the game never started";
+
+  const std::string message = Refusal([&] { KeyValueStore::OpenFile(file); });
+  EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("in use"), std::string::npos) << message;
+  // Looking is fine while it runs.
+  EXPECT_EQ(KeyValueStore::ReadFile(file).GetInt("frame"), 1);
+
+  proceed.Send();
+  EXPECT_EQ(ExitStatusOf(game), 0);
+  auto store = KeyValueStore::OpenFile(file);  // free again once the game has ended
+  EXPECT_EQ(store.GetInt("frame"), 50);
+}
+
+// Games started at the same moment on a new profile: one wins the profile (or several, one after
+// the other), the rest are refused as "in use", and nobody fails or loses a frame.
+TEST(SqliteStoreHold, GamesStartingTogetherOnANewProfileNeverFailOrLoseFrames) {
+  constexpr int kGames = 4;
+  constexpr int kRefused = 7;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempFolder folder;
+    const fs::path file = folder.path / "profile.db";
+    Signal go;
+    std::vector<pid_t> games;
+    for (int id = 0; id < kGames; ++id) {
+      const pid_t game = ::fork();
+      ASSERT_GE(game, 0);
+      if (game == 0) {
+        go.CloseSending();
+        go.Wait();
+        int code = 0;
+        try {
+          auto store = KeyValueStore::OpenFile(file);
+          for (int frame = 1; frame <= 20; ++frame) {
+            store.SetInt("game" + std::to_string(id), frame);
+            store.Commit();
+            if (!store.LastError().empty()) code = 2;
+          }
+        } catch (const StoreError& e) {
+          code = std::string(e.what()).find("in use") != std::string::npos ? kRefused : 1;
+        } catch (...) {
+          code = 3;
+        }
+        ::_exit(code);
+      }
+      games.push_back(game);
+    }
+    go.CloseSending();
+    std::vector<int> played;
+    for (int id = 0; id < kGames; ++id) {
+      const int status = ExitStatusOf(games[static_cast<std::size_t>(id)]);
+      EXPECT_TRUE(status == 0 || status == kRefused) << "game " << id << " exited with " << status;
+      if (status == 0) played.push_back(id);
+    }
+    EXPECT_FALSE(played.empty());
+    const auto store = KeyValueStore::OpenFile(file);
+    for (const int id : played) EXPECT_EQ(store.GetInt("game" + std::to_string(id)), 20) << "game " << id;
+    EXPECT_EQ(store.Entries().size(), played.size());
+  }
 }
 
 // A rollback-journal profile whose save was cut short: the game rolls the save back (SQLite's own
