@@ -37,7 +37,12 @@ constexpr const char* tableSqlV1 =
 static_assert(SqliteStoreBackend::schemaVersion == 1);
 static_assert(SqliteStoreBackend::applicationId == 1465012294);
 
-constexpr const char* connectionSqlText = "PRAGMA synchronous = NORMAL;";
+// A checkpoint every 128 WAL pages (512 KB), and the WAL cut back to 512 KB whenever it starts
+// over, so a profile of a few KB never needs more than about half a MB beside it.
+constexpr const char* connectionSqlText =
+    "PRAGMA synchronous = NORMAL;"
+    "PRAGMA wal_autocheckpoint = 128;"
+    "PRAGMA journal_size_limit = 524288;";
 
 // The layout of schema `version`, or null for a version this build does not know.
 const char* TableSql(std::int32_t version) { return version == 1 ? tableSqlV1 : nullptr; }
@@ -223,6 +228,13 @@ std::vector<StoreBackend::Entry> ReadEntries(sqlite3* db, const fs::path& file) 
   return entries;
 }
 
+// Thrown by Run(): why a write failed, with SQLite's result code.
+class SaveError : public std::runtime_error {
+ public:
+  SaveError(const std::string& message, int rc) : std::runtime_error(message), code(rc) {}
+  int code;
+};
+
 }  // namespace
 
 // What Inspect() found in the file.
@@ -303,6 +315,9 @@ void SqliteStoreBackend::OpenToWrite() {
   if (sqlite3_exec(handle, connectionSqlText, nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw StoreError(file, std::string("cannot be set up: ") + sqlite3_errmsg(handle));
   }
+  // Start from an empty WAL: one left by a crash is merged, and one grown large by an older build
+  // gives its space back.
+  sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   // Nothing else writes the file, and a reader (`profile show`) must never stall a frame.
   sqlite3_busy_timeout(handle, 0);
 
@@ -403,7 +418,7 @@ void SqliteStoreBackend::Run(sqlite3_stmt* statement) const {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    throw std::runtime_error("profile " + file.string() + ": cannot save: " + sqlite3_errmsg(db.get()));
+    throw SaveError("profile " + file.string() + ": cannot save: " + sqlite3_errmsg(db.get()), rc);
   }
 }
 
@@ -418,7 +433,15 @@ void SqliteStoreBackend::Apply(const Changes& changes) {
   if (sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0) {
     throw std::runtime_error("profile " + file.string() + ": cannot save: the file was moved or deleted");
   }
-  Write(changes);
+  try {
+    Write(changes);
+  } catch (const SaveError& e) {
+    if ((e.code & 0xff) != SQLITE_FULL) throw;
+    // Most of a full disk's room beside a small profile is its WAL: merge it into the file, cut it
+    // to nothing, and the same frame then needs only a page or two.
+    sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    Write(changes);
+  }
 }
 
 void SqliteStoreBackend::Write(const Changes& changes) {

@@ -16,7 +16,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 /// One SQLite file in WAL mode with synchronous=NORMAL: a commit survives the process being
-/// killed at any moment (it is in the OS cache), only a power loss may drop the last few.
+/// killed at any moment (it is in the OS cache), only a power loss may drop the last few. The
+/// WAL is checkpointed every few hundred KB and cut back to a bounded size, and a commit that
+/// finds the disk full checkpoints it away and tries once more.
 ///
 /// A file is judged through a read-only connection that cannot change a byte of it, its -wal or
 /// its -shm, so files that are not a healthy profile of ours are refused exactly as they were.

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/SmallFileSystem.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/StoreError.h"
 #include "engine/store/StoreFiles.h"
@@ -154,6 +158,58 @@ TEST(SqliteStoreHold, GamesStartingTogetherOnANewProfileNeverFailOrLoseFrames) {
     const auto store = KeyValueStore::OpenFile(file);
     for (const int id : played) EXPECT_EQ(store.GetInt("game" + std::to_string(id)), 20) << "game " << id;
     EXPECT_EQ(store.Entries().size(), played.size());
+  }
+}
+
+// Free bytes for this process on the file system of `folder`.
+std::uintmax_t FreeBytes(const fs::path& folder) {
+  struct statvfs info {};
+  return ::statvfs(folder.c_str(), &info) == 0 ? std::uintmax_t{info.f_bavail} * info.f_frsize : 0;
+}
+
+// Leaves `bytes` free on the file system of `folder` by taking the rest with a file.
+std::string FillLeaving(const fs::path& folder, std::uintmax_t bytes) {
+  const std::uintmax_t free = FreeBytes(folder);
+  if (free <= bytes) return "only " + std::to_string(free) + " bytes free";
+  const int fd = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int rc = fd >= 0 ? ::posix_fallocate(fd, 0, static_cast<off_t>(free - bytes)) : errno;
+  if (fd >= 0) ::close(fd);
+  return rc == 0 ? "" : std::string("cannot fill the disk: ") + std::strerror(rc);
+}
+
+// The game's frames on a nearly full disk: every one of 1,500 frames is saved, whether the WAL's
+// bound keeps it within the room (1 MB) or it must be checkpointed away when the disk fills (64 KB).
+TEST(SqliteStoreDisk, NearlyFullDiskStillSavesEveryFrame) {
+  for (const std::uintmax_t room : {std::uintmax_t{1} << 20, std::uintmax_t{64} << 10}) {
+    SCOPED_TRACE(std::to_string(room) + " bytes free beside the profile");
+    TempFolder folder;
+    const std::string result = RunOnSmallFileSystem(folder.path, 8 << 20, [room](const fs::path& disk) {
+      const fs::path file = disk / "profile.db";
+      {
+        auto store = KeyValueStore::OpenFile(file);  // about 16 KB, like a played profile
+        for (int i = 0; i < 300; ++i) store.SetInt("stat" + std::to_string(i), i);
+        store.SetString("PlayerName", "Assassin");
+        store.Commit();
+        if (!store.LastError().empty()) return "writing the profile: " + store.LastError();
+      }
+      if (std::string full = FillLeaving(disk, room); !full.empty()) return full;
+      auto store = KeyValueStore::OpenFile(file);
+      for (int frame = 1; frame <= 1500; ++frame) {
+        store.SetInt("Cash", frame);
+        store.SetFloat("Sensitivity", static_cast<float>(frame) * 0.25f);
+        store.SetString("LastChestOpen", std::to_string(638400000000000000 + frame));
+        store.SetInt("stat" + std::to_string(frame % 300), -frame);
+        store.Commit();
+        if (!store.LastError().empty()) return "frame " + std::to_string(frame) + ": " + store.LastError();
+      }
+      store = KeyValueStore::InMemory();  // closes the file
+      const auto reopened = KeyValueStore::OpenFile(file);
+      if (reopened.GetInt("Cash") != 1500 || reopened.GetInt("stat0") != -1500)
+        return std::string("frames lost");
+      return std::string();
+    });
+    if (result.starts_with(kCannotMount)) GTEST_SKIP() << "no small file system here: " << result;
+    EXPECT_EQ(result, "");
   }
 }
 
