@@ -1,6 +1,8 @@
 #include "engine/store/SqliteStoreBackend.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
@@ -99,6 +101,11 @@ std::uintmax_t SizeOf(const fs::path& file) {
 }
 
 fs::path WalOf(const fs::path& file) { return fs::path(file.string() + "-wal"); }
+
+// Why this process cannot write `path` (an errno), or 0 when it can.
+int WriteError(const fs::path& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
 
 // Thrown by Inspect() when a rollback journal of an interrupted transaction waits beside the file.
 struct HotJournal {};
@@ -245,6 +252,7 @@ struct SqliteStoreBackend::Found {
 };
 
 SqliteStoreBackend::SqliteStoreBackend(fs::path path, Mode openMode) : file(std::move(path)), mode(openMode) {
+  if (file.empty()) throw StoreError(file, "the path is empty");
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
@@ -285,6 +293,15 @@ void SqliteStoreBackend::OpenToWrite() {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw StoreError(file, "cannot create the folder " + folder.string() + ": " + ec.message());
+  }
+  // SQLite keeps its -wal and -shm files beside the profile, so the folder must take new files.
+  if (const int error = WriteError(folder); error != 0) {
+    throw StoreError(file, "the folder " + folder.string() + " cannot be written (" + std::strerror(error) +
+                               ")" + (existed ? untouched : ""));
+  }
+  if (const int error = existed ? WriteError(file) : 0; error != 0) {
+    throw StoreError(file,
+                     std::string("the file cannot be written (") + std::strerror(error) + ")" + untouched);
   }
   hold = FileHold(file, FileHold::Kind::Exclusive, true);
   if (hold.Error() == EWOULDBLOCK) {

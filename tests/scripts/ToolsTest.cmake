@@ -95,6 +95,14 @@ else()
   message(STATUS "flock(1) not found: the held-profile checks are skipped")
 endif()
 
+# --- An empty --profile is refused, not taken for a temporary database that no run keeps. (The
+# empty word is passed directly: a list of arguments would drop it.)
+foreach(command IN ITEMS "run;--content;content;--script;${WORK}/read.script" "profile;show" "profile;reset;--yes")
+  execute_process(COMMAND "${WARRIOR}" ${command} --profile "" WORKING_DIRECTORY "${DIR}" INPUT_FILE /dev/null
+                  RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  expect_equal("${command} --profile \"\"" "${status}: ${stderr}" "4: profile \"\": the path is empty\n")
+endforeach()
+
 # --- A missing profile is reported, not created, by the tools.
 warrior(0 ARGS profile show --profile "${WORK}/none.db")
 expect_contains("show on a missing file" "${err}" "no profile at")

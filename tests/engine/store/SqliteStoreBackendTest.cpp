@@ -213,6 +213,49 @@ TEST(SqliteStoreDisk, NearlyFullDiskStillSavesEveryFrame) {
   }
 }
 
+// A folder that takes no new files: the game says so (SQLite needs its -wal and -shm there), and
+// `profile show` still reads the profile.
+TEST(SqliteStoreDisk, ReadOnlyFolderIsReportedAsOneAndCanStillBeShown) {
+  TempFolder folder;
+  const std::string result = RunOnSmallFileSystem(folder.path, 1 << 20, [](const fs::path& disk) {
+    const fs::path file = disk / "profile.db";
+    {
+      auto store = KeyValueStore::OpenFile(file);
+      store.SetInt("Cash", 250);
+      store.Commit();
+    }
+    if (::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return std::string(kCannotMount) + "remount read-only: " + std::strerror(errno);
+    }
+    std::string failures;
+    for (const fs::path& profile : {file, disk / "new.db"}) {
+      const std::string message = Refusal([&] { KeyValueStore::OpenFile(profile); });
+      const std::string expected =
+          "the folder " + disk.string() + " cannot be written (Read-only file system)";
+      if (message.find(profile.string()) == std::string::npos ||
+          message.find(expected) == std::string::npos) {
+        failures += "opening " + profile.string() + ": \"" + message + "\"; ";
+      }
+    }
+    try {
+      if (KeyValueStore::ReadFile(file).GetInt("Cash") != 250) failures += "shown wrong; ";
+    } catch (const StoreError& e) {
+      failures += std::string("showing: ") + e.what();
+    }
+    return failures;
+  });
+  if (result.starts_with(kCannotMount)) GTEST_SKIP() << "no small file system here: " << result;
+  EXPECT_EQ(result, "");
+}
+
+TEST(SqliteStoreOpen, EmptyPathIsRefused) {
+  // SQLite would open a temporary database for it, and every save would be lost at exit.
+  for (auto open : {&KeyValueStore::OpenFile, &KeyValueStore::ReadFile}) {
+    const std::string message = Refusal([&] { open(""); });
+    EXPECT_NE(message.find("the path is empty"), std::string::npos) << message;
+  }
+}
+
 // A rollback-journal profile whose save was cut short: the game rolls the save back (SQLite's own
 // crash recovery), while `profile show`, which never writes, says what is needed.
 TEST(SqliteStoreOpen, SaveCutShortInARollbackJournalIsRolledBackByTheGame) {
