@@ -29,14 +29,23 @@ namespace fs = std::filesystem;
 constexpr const char* untouched = "; it was left untouched";
 
 // Column `type` holds StoreValue::Type. A float is stored as its IEEE-754 bit pattern in an
-// INTEGER: as REAL, SQLite would store NaN as NULL and reading back must be bit-identical.
+// INTEGER: as REAL, SQLite would store NaN as NULL and reading back must be bit-identical. The
+// check is a range, not `IN (1, 2, 3)`: SQLite builds a temporary B-tree for an IN list on every
+// row it checks, which cost four times the rest of a commit.
+constexpr const char* tableSqlV2 =
+    "CREATE TABLE prefs("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "type INTEGER NOT NULL CHECK (type BETWEEN 1 AND 3), "
+    "value NOT NULL"
+    ") WITHOUT ROWID";
+// The first layout, as files written by the first builds hold it.
 constexpr const char* tableSqlV1 =
     "CREATE TABLE prefs("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  type INTEGER NOT NULL CHECK (type IN (1, 2, 3)),"
     "  value NOT NULL"
     ") WITHOUT ROWID";
-static_assert(SqliteStoreBackend::schemaVersion == 1);
+static_assert(SqliteStoreBackend::schemaVersion == 2);
 static_assert(SqliteStoreBackend::applicationId == 1465012294);
 
 // A checkpoint every 128 WAL pages (512 KB), and the WAL cut back to 512 KB whenever it starts
@@ -47,7 +56,16 @@ constexpr const char* connectionSqlText =
     "PRAGMA journal_size_limit = 524288;";
 
 // The layout of schema `version`, or null for a version this build does not know.
-const char* TableSql(std::int32_t version) { return version == 1 ? tableSqlV1 : nullptr; }
+const char* TableSql(std::int32_t version) {
+  switch (version) {
+    case 1:
+      return tableSqlV1;
+    case 2:
+      return tableSqlV2;
+    default:
+      return nullptr;
+  }
+}
 
 std::string Hex32(std::uint32_t v) {
   std::array<char, 16> text{};
@@ -244,6 +262,9 @@ class SaveError : public std::runtime_error {
 
 }  // namespace
 
+const char* const SqliteStoreBackend::tableSql = tableSqlV2;
+const char* const SqliteStoreBackend::connectionSql = connectionSqlText;
+
 // What Inspect() found in the file.
 struct SqliteStoreBackend::Found {
   bool fresh = false;  // a new store: the file is empty
@@ -329,9 +350,10 @@ void SqliteStoreBackend::OpenToWrite() {
   if (Query("PRAGMA journal_mode = WAL") != "wal") {
     throw StoreError(file, "cannot switch to WAL journal mode (the file system may not support it)");
   }
-  if (sqlite3_exec(handle, connectionSqlText, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (sqlite3_exec(handle, connectionSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw StoreError(file, std::string("cannot be set up: ") + sqlite3_errmsg(handle));
   }
+  if (!found.fresh && found.version < schemaVersion) Migrate(found.version);
   // Start from an empty WAL: one left by a crash is merged, and one grown large by an older build
   // gives its space back.
   sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -393,12 +415,27 @@ void SqliteStoreBackend::CreateSchema() {
   // One transaction in the default rollback journal: a process killed while creating the store
   // leaves either an empty file (a new store next time) or a complete one, never a file that
   // looks foreign. WAL mode is switched on afterwards, since that switch writes the header alone.
-  const std::string sql = std::string("BEGIN IMMEDIATE;") + tableSqlV1 +
+  const std::string sql = std::string("BEGIN IMMEDIATE;") + tableSql +
                           ";"
                           "PRAGMA application_id = 1465012294;"  // 'WRPF'
-                          "PRAGMA user_version = 1;"
+                          "PRAGMA user_version = 2;"
                           "COMMIT;";
   RunTransaction(sql, "cannot create the store");
+}
+
+void SqliteStoreBackend::Migrate(std::int32_t fromVersion) {
+  // Every older layout holds the same three columns; the table is rebuilt in one transaction, so
+  // a crash leaves the old file as it was.
+  const std::string sql = std::string(
+                              "BEGIN IMMEDIATE;"
+                              "ALTER TABLE prefs RENAME TO prefs_old;") +
+                          tableSql +
+                          ";"
+                          "INSERT INTO prefs(key, type, value) SELECT key, type, value FROM prefs_old;"
+                          "DROP TABLE prefs_old;"
+                          "PRAGMA user_version = 2;"
+                          "COMMIT;";
+  RunTransaction(sql, "cannot bring schema " + std::to_string(fromVersion) + " up to date");
 }
 
 void SqliteStoreBackend::RunTransaction(const std::string& sql, const std::string& failure) {

@@ -22,12 +22,17 @@ namespace engine {
 ///
 /// A file is judged through a read-only connection that cannot change a byte of it, its -wal or
 /// its -shm, so files that are not a healthy profile of ours are refused exactly as they were.
+/// A file with an older table layout is brought up to date when opened for writing.
 class SqliteStoreBackend final : public StoreBackend {
  public:
   /// 'WRPF' in the file header marks a profile of ours.
   static constexpr std::uint32_t applicationId = 0x57525046;
-  /// Version of the table layout this build reads and writes.
-  static constexpr std::int32_t schemaVersion = 1;
+  /// Version of the table layout this build writes; it reads this one and every older one.
+  static constexpr std::int32_t schemaVersion = 2;
+  /// The table of the current layout, as the file stores it (for benchmarks that build the same).
+  static const char* const tableSql;
+  /// The settings of a writing connection besides WAL mode (for benchmarks that use the same).
+  static const char* const connectionSql;
 
   enum class Mode {
     Write,  // holds the file exclusively while open; creates it and its folders when missing
@@ -54,6 +59,7 @@ class SqliteStoreBackend final : public StoreBackend {
   Found Inspect(bool sharedIndex) const;
   void Recover() const;
   void CreateSchema();
+  void Migrate(std::int32_t fromVersion);
   void RunTransaction(const std::string& sql, const std::string& failure);
   Statement Prepare(const char* sql) const;
   std::string Query(const char* sql) const;

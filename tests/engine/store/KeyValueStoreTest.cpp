@@ -331,7 +331,7 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
       {"newer schema",
        [](const fs::path& f) {
          WriteProfile(f);
-         Sql(f, "PRAGMA user_version = 2;");
+         Sql(f, "PRAGMA user_version = 3;");
        },
        "newer version"},
       {"our identity on a prefs table of another shape",
@@ -362,7 +362,7 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
       {"newer schema inside the WAL",
        [](const fs::path& f) {
          WriteProfile(f);
-         Sql(f, "PRAGMA user_version = 2;", true);
+         Sql(f, "PRAGMA user_version = 3;", true);
        },
        "newer version"},
       {"emptied file beside a WAL that holds the profile",

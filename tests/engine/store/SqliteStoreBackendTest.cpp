@@ -256,6 +256,56 @@ TEST(SqliteStoreOpen, EmptyPathIsRefused) {
   }
 }
 
+// A file of the first layout, written by the first build's own store and kept as it was: shown
+// as it is, and brought up to date in place when a game opens it.
+TEST(SqliteStoreSchema, FileOfTheFirstLayoutIsReadAndMigrated) {
+  TempFolder folder;
+  const fs::path file = folder.path / "profile.db";
+  fs::copy_file(fs::path(WARRIOR_TESTS_DIR) / "engine/store/files/profile-v1.db", file);
+  const Entries expected = {
+      {"Cash", StoreValue(std::numeric_limits<std::int32_t>::max())},
+      {"Empty", StoreValue(std::string())},
+      {"FirstRun", StoreValue(3)},
+      {"LastChestOpen", StoreValue(std::string("638400000000000000"))},
+      {"NaN", StoreValue(std::bit_cast<float>(std::uint32_t{0x7fc0beef}))},
+      {"NegativeZero", StoreValue(-0.0f)},
+      {"Next", StoreValue(std::numeric_limits<std::int32_t>::min())},
+      {"PlayerName", StoreValue(std::string("Żółw 日本 🐉"))},
+      {"Sensitivity", StoreValue(5.0f)},
+      {"Tiny", StoreValue(std::numeric_limits<float>::denorm_min())},
+      {"UnlockPlayer0", StoreValue(3)},
+      {"WithNul", StoreValue(std::string("a\0b", 3))},
+  };
+  const std::string original = ReadBytes(file);
+  EXPECT_EQ(KeyValueStore::ReadFile(file).Entries(), expected);
+  EXPECT_EQ(ReadBytes(file), original) << "showing migrated the file";
+
+  {
+    auto store = KeyValueStore::OpenFile(file);
+    EXPECT_EQ(store.Entries(), expected);
+    store.SetInt("Cash", 7);
+    store.Commit();
+    EXPECT_EQ(store.LastError(), "");
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  ASSERT_EQ(
+      sqlite3_prepare_v2(db, "SELECT sql, (SELECT user_version FROM pragma_user_version) FROM sqlite_schema",
+                         -1, &query, nullptr),
+      SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), SqliteStoreBackend::tableSql);
+  EXPECT_EQ(sqlite3_column_int(query, 1), SqliteStoreBackend::schemaVersion);
+  EXPECT_EQ(sqlite3_step(query), SQLITE_DONE) << "a table left behind";
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+
+  const auto reopened = KeyValueStore::OpenFile(file);
+  EXPECT_EQ(reopened.GetInt("Cash"), 7);
+  EXPECT_EQ(reopened.Entries().size(), expected.size());
+}
+
 // A rollback-journal profile whose save was cut short: the game rolls the save back (SQLite's own
 // crash recovery), while `profile show`, which never writes, says what is needed.
 TEST(SqliteStoreOpen, SaveCutShortInARollbackJournalIsRolledBackByTheGame) {
