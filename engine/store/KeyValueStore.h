@@ -81,13 +81,23 @@ class KeyValueStore {
   std::string Describe() const;
 
  private:
+  // One key: its value (none once deleted, until the delete reaches the backend) and whether it
+  // changed since the last successful commit.
+  struct Slot {
+    std::optional<StoreValue> value;
+    bool pending = false;
+  };
+  using Slots = std::map<std::string, Slot, std::less<>>;
+
+  const StoreValue* Find(std::string_view key) const;
   void Set(std::string_view key, StoreValue value);
+  void MarkPending(Slots::iterator slot);
 
   std::unique_ptr<StoreBackend> backend;
-  std::map<std::string, StoreValue, std::less<>> values;  // what the backend holds once pending lands
-  // Changes since the last successful commit: a value to set, or nullopt to delete.
-  std::map<std::string, std::optional<StoreValue>, std::less<>> pending;
+  Slots slots;                           // what the backend holds once the pending changes land
+  std::vector<Slots::iterator> changed;  // the pending slots, each once; map nodes never move
   bool pendingDeleteAll = false;
+  StoreBackend::Changes changes;  // kept between commits, so a steady commit allocates nothing
   std::string lastError;
   ErrorHandler errorHandler;
 };

@@ -505,19 +505,19 @@ void SqliteStoreBackend::Write(const Changes& changes) {
   Run(begin.get());
   try {
     if (changes.deleteAllFirst) Run(removeAll.get());
-    for (const std::string& key : changes.deletes) {
+    for (const std::string_view key : changes.deletes) {
       bindText(remove.get(), 1, key);
       Run(remove.get());
     }
     for (const auto& [key, value] : changes.upserts) {
       bindText(upsert.get(), 1, key);
-      sqlite3_bind_int(upsert.get(), 2, static_cast<int>(value.GetType()));
-      if (const std::int32_t* i = value.AsInt()) {
+      sqlite3_bind_int(upsert.get(), 2, static_cast<int>(value->GetType()));
+      if (const std::int32_t* i = value->AsInt()) {
         sqlite3_bind_int64(upsert.get(), 3, *i);
-      } else if (const float* f = value.AsFloat()) {
+      } else if (const float* f = value->AsFloat()) {
         sqlite3_bind_int64(upsert.get(), 3, std::bit_cast<std::uint32_t>(*f));
       } else {
-        bindText(upsert.get(), 3, *value.AsString());
+        bindText(upsert.get(), 3, *value->AsString());
       }
       Run(upsert.get());
     }

@@ -57,11 +57,18 @@ using engine::testing::TempFolder;
 using engine::testing::WriteBytes;
 using engine::testing::WriteProfile;
 
+// One Apply as the backend saw it, copied out of the store's views.
+struct Applied {
+  bool deleteAllFirst = false;
+  Entries upserts;
+  std::vector<std::string> deletes;
+};
+
 // What the backend under test saw; shared because the store owns the backend.
 struct BackendLog {
   int applies = 0;
   std::string failWith;  // when set, Apply throws this
-  std::vector<StoreBackend::Changes> applied;
+  std::vector<Applied> applied;
 };
 
 // A memory backend that records each Apply and fails on request.
@@ -72,7 +79,10 @@ class RecordingBackend final : public StoreBackend {
   void Apply(const Changes& changes) override {
     ++log->applies;
     if (!log->failWith.empty()) throw std::runtime_error(log->failWith);
-    log->applied.push_back(changes);
+    Applied& copy = log->applied.emplace_back();
+    copy.deleteAllFirst = changes.deleteAllFirst;
+    for (const auto& [key, value] : changes.upserts) copy.upserts.emplace_back(key, *value);
+    copy.deletes.assign(changes.deletes.begin(), changes.deletes.end());
     memory.Apply(changes);
   }
   std::string Describe() const override { return "recording"; }
@@ -425,7 +435,7 @@ TEST(KeyValueStoreCommit, WritesOnlyWhatChangedAndNothingWhenNothingDid) {
   store.DeleteKey("b");
   store.Commit();
   ASSERT_EQ(log->applies, 1);
-  const StoreBackend::Changes& first = log->applied.back();
+  const Applied& first = log->applied.back();
   EXPECT_FALSE(first.deleteAllFirst);
   EXPECT_EQ(first.upserts, (Entries{{"a", StoreValue(2)}, {"c", StoreValue(std::string("x"))}}));
   EXPECT_EQ(first.deletes, std::vector<std::string>{"b"});
@@ -439,10 +449,24 @@ TEST(KeyValueStoreCommit, WritesOnlyWhatChangedAndNothingWhenNothingDid) {
   EXPECT_EQ(log->applies, 1);
   EXPECT_FALSE(store.HasPendingChanges());
 
+  // A key deleted and set again within a frame is one write of its last value; a deleted key is
+  // gone from reads and listings at once, before its delete is written.
+  store.DeleteKey("a");
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_EQ(store.Entries(), (Entries{{"c", StoreValue(std::string("x"))}}));
+  store.SetFloat("a", 0.5f);
+  store.DeleteKey("c");
+  store.DeleteKey("c");
+  store.Commit();
+  ASSERT_EQ(log->applies, 2);
+  EXPECT_EQ(log->applied.back().upserts, (Entries{{"a", StoreValue(0.5f)}}));
+  EXPECT_EQ(log->applied.back().deletes, std::vector<std::string>{"c"});
+  EXPECT_EQ(store.Entries(), (Entries{{"a", StoreValue(0.5f)}}));
+
   store.DeleteAll();
   store.SetInt("d", 3);
   store.Commit();
-  ASSERT_EQ(log->applies, 2);
+  ASSERT_EQ(log->applies, 3);
   EXPECT_TRUE(log->applied.back().deleteAllFirst);
   EXPECT_EQ(log->applied.back().upserts, (Entries{{"d", StoreValue(3)}}));
   EXPECT_TRUE(log->applied.back().deletes.empty());
