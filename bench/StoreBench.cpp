@@ -1,6 +1,16 @@
-// What the profile store's end-of-frame commit costs: against the same writes as a hand-written
-// SQLite transaction (the floor for this file format) and against rewriting a whole preferences
-// text file with fsync + rename (the usual alternative). Prints the ratios after the table.
+// What the profile store's end-of-frame commit costs, against floors that do the same work:
+//  - a hand-written SQLite transaction of the same writes, on the same table and connection
+//    settings (the floor for this file format);
+//  - rewriting the whole profile as a text file, the usual alternative, at the same durability.
+// Each benchmark is named after what its commit survives: a crash of the app (the data is in the
+// OS cache: the store's WAL with synchronous=NORMAL, or a file written and renamed over the old
+// one) or a power loss (fsync before the commit counts: the same WAL with synchronous=FULL, or a
+// file fsynced, renamed and its folder fsynced). Every one runs on profiles of 1 KB to 1 MB, so
+// the ratios show what the store buys: a commit of a few changed keys that stays flat as the
+// profile grows, where a rewrite grows with the file.
+//
+// Runs each benchmark 9 times in random order (override with the usual --benchmark_ flags) and
+// prints medians, their ratios and the allocations of a commit, counted at the malloc level.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,20 +23,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/MallocCounter.h"
 #include "bench/RatioReporter.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteStoreBackend.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int profileKeys = 25;  // a typical profile: settings, progress, a few stats
 const std::array<std::string, 4> zones = {"harbour", "old town", "catacombs", "keep"};
+constexpr std::int64_t kProfileSizes[] = {1 << 10, 16 << 10, 256 << 10, 1 << 20};
 
 // A fresh folder beside the other temp files, removed with its contents.
 class BenchFolder {
@@ -45,148 +56,248 @@ class BenchFolder {
   fs::path path;
 };
 
-// A frame that changed three keys: the common case when the player picks something up.
-void StoreCommitThreeKeys(benchmark::State& state) {
+// The keys of a profile of about `bytes` bytes besides the three that change: settings, progress
+// and stats, each a key of a dozen characters and a value of forty.
+std::vector<std::pair<std::string, std::string>> ProfileKeys(std::int64_t bytes) {
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::array<char, 16> name{};
+  for (std::int64_t size = 0; size < bytes; size += 52) {
+    std::snprintf(name.data(), name.size(), "stat%07d", static_cast<int>(keys.size()));
+    keys.emplace_back(name.data(), std::string(40, 'v'));
+  }
+  return keys;
+}
+
+// One frame's changes: the three keys a pickup changes, next to each other in key order.
+struct Frame {
+  std::int32_t gold;
+  float x;
+  const std::string& zone;
+  static Frame Number(std::int32_t n) {
+    return {n, static_cast<float>(n) * 0.5f, zones[static_cast<std::size_t>(n) % zones.size()]};
+  }
+};
+
+void CountAllocations(benchmark::State& state, std::uint64_t before) {
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(bench::MallocCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+// The store's commit of a frame that changed three keys. Survives a crash of the app.
+void Store_AppCrashSafe(benchmark::State& state) {
   BenchFolder folder;
   auto store = engine::KeyValueStore::OpenFile(folder.path / "profile.db");
-  for (int i = 0; i < profileKeys; ++i) store.SetInt("pref" + std::to_string(i), i);
+  for (const auto& [key, value] : ProfileKeys(state.range(0))) store.SetString(key, value);
   store.Commit();
-  std::int32_t frame = 0;
+  std::int32_t n = 0;
+  const std::uint64_t before = bench::MallocCount();
   for (auto _ : state) {
-    ++frame;
-    store.SetInt("player.gold", frame);
-    store.SetFloat("player.x", static_cast<float>(frame) * 0.5f);
-    store.SetString("player.zone", zones[static_cast<std::size_t>(frame) % zones.size()]);
+    const Frame frame = Frame::Number(++n);
+    store.SetInt("player.gold", frame.gold);
+    store.SetFloat("player.x", frame.x);
+    store.SetString("player.zone", frame.zone);
     store.Commit();
   }
+  CountAllocations(state, before);
   if (!store.LastError().empty()) state.SkipWithError(store.LastError().c_str());
 }
-BENCHMARK(StoreCommitThreeKeys)->Unit(benchmark::kMicrosecond);
 
 // Most frames change nothing; their commit must cost next to nothing.
-void StoreCommitNothingChanged(benchmark::State& state) {
+void Store_NothingChanged(benchmark::State& state) {
   BenchFolder folder;
   auto store = engine::KeyValueStore::OpenFile(folder.path / "profile.db");
-  for (int i = 0; i < profileKeys; ++i) store.SetInt("pref" + std::to_string(i), i);
+  for (const auto& [key, value] : ProfileKeys(state.range(0))) store.SetString(key, value);
   store.Commit();
+  const std::string same(40, 'v');
+  const std::uint64_t before = bench::MallocCount();
   for (auto _ : state) {
-    store.SetInt("pref0", 0);  // the same value again, as game code does
+    store.SetString("stat0000000", same);  // the same value again, as game code does
     store.Commit();
   }
+  CountAllocations(state, before);
 }
-BENCHMARK(StoreCommitNothingChanged)->Unit(benchmark::kMicrosecond);
 
-void Exec(sqlite3* db, const char* sql) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+void Exec(sqlite3* db, const std::string& sql) {
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw std::runtime_error(sqlite3_errmsg(db));
   }
 }
 
-sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(sqlite3_errmsg(db));
-  }
-  return statement;
-}
-
-void Step(sqlite3_stmt* statement) {
-  if (sqlite3_step(statement) != SQLITE_DONE) throw std::runtime_error("step failed");
-  sqlite3_reset(statement);
-}
-
-// The same three writes through the sqlite3 API by hand, same file layout and pragmas.
-void RawSqliteTransactionThreeKeys(benchmark::State& state) {
-  BenchFolder folder;
-  sqlite3* db = nullptr;
-  if (sqlite3_open((folder.path / "raw.db").string().c_str(), &db) != SQLITE_OK) {
-    throw std::runtime_error("open");
-  }
-  Exec(db,
-       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN (1, 2, 3)),"
-       " value NOT NULL) WITHOUT ROWID;"
-       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-  sqlite3_stmt* begin = Prepare(db, "BEGIN IMMEDIATE");
-  sqlite3_stmt* commit = Prepare(db, "COMMIT");
-  sqlite3_stmt* upsert =
-      Prepare(db,
-              "INSERT INTO prefs(key, type, value) VALUES (?1, ?2, ?3)"
-              " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-  auto put = [&](const char* key, int type, auto bindValue) {
-    sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
-    sqlite3_bind_int(upsert, 2, type);
-    bindValue();
-    Step(upsert);
-  };
-  Step(begin);
-  for (int i = 0; i < profileKeys; ++i) {
-    const std::string key = "pref" + std::to_string(i);
-    put(key.c_str(), 1, [&] { sqlite3_bind_int64(upsert, 3, i); });
-  }
-  Step(commit);
-
-  std::int32_t frame = 0;
-  for (auto _ : state) {
-    ++frame;
-    const float x = static_cast<float>(frame) * 0.5f;
-    const std::string& zone = zones[static_cast<std::size_t>(frame) % zones.size()];
+// The same writes through the sqlite3 API by hand: the store's own table and connection settings,
+// with `synchronous` in place of the store's.
+class RawProfile {
+ public:
+  RawProfile(const fs::path& file, std::int64_t bytes, const char* synchronous) {
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
+    Exec(db, std::string(engine::SqliteStoreBackend::tableSql) + ";PRAGMA journal_mode = WAL;" +
+                 engine::SqliteStoreBackend::connectionSql + "PRAGMA synchronous = " + synchronous + ";");
+    begin = Prepare("BEGIN IMMEDIATE");
+    commit = Prepare("COMMIT");
+    upsert = Prepare(
+        "INSERT INTO prefs(key, type, value) VALUES (?1, ?2, ?3)"
+        " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     Step(begin);
-    put("player.gold", 1, [&] { sqlite3_bind_int64(upsert, 3, frame); });
-    put("player.x", 2, [&] { sqlite3_bind_int64(upsert, 3, std::bit_cast<std::uint32_t>(x)); });
-    put("player.zone", 3,
-        [&] { sqlite3_bind_text(upsert, 3, zone.data(), static_cast<int>(zone.size()), SQLITE_STATIC); });
+    for (const auto& [key, value] : ProfileKeys(bytes)) {
+      Bind(key, 3);
+      sqlite3_bind_text(upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+      Step(upsert);
+    }
     Step(commit);
   }
-  sqlite3_finalize(upsert);
-  sqlite3_finalize(commit);
-  sqlite3_finalize(begin);
-  sqlite3_close(db);
-}
-BENCHMARK(RawSqliteTransactionThreeKeys)->Unit(benchmark::kMicrosecond);
+  RawProfile(const RawProfile&) = delete;
+  RawProfile& operator=(const RawProfile&) = delete;
+  ~RawProfile() {
+    for (sqlite3_stmt* statement : {upsert, commit, begin}) sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
 
-// The whole profile as "key=value" lines, written to a side file, fsynced and renamed over the
-// old one: what a store without a database has to do to commit safely.
-void RewritePreferencesFile(benchmark::State& state) {
+  void Write(const Frame& frame) {
+    Step(begin);
+    Bind("player.gold", 1);
+    sqlite3_bind_int64(upsert, 3, frame.gold);
+    Step(upsert);
+    Bind("player.x", 2);
+    sqlite3_bind_int64(upsert, 3, std::bit_cast<std::uint32_t>(frame.x));
+    Step(upsert);
+    Bind("player.zone", 3);
+    sqlite3_bind_text(upsert, 3, frame.zone.data(), static_cast<int>(frame.zone.size()), SQLITE_STATIC);
+    Step(upsert);
+    Step(commit);
+  }
+
+ private:
+  sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    return statement;
+  }
+  void Bind(const std::string& key, int type) {
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, type);
+  }
+  void Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+  }
+
+  sqlite3* db = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+};
+
+void RawSqlite(benchmark::State& state, const char* synchronous) {
+  BenchFolder folder;
+  RawProfile raw(folder.path / "raw.db", state.range(0), synchronous);
+  std::int32_t n = 0;
+  const std::uint64_t before = bench::MallocCount();
+  for (auto _ : state) raw.Write(Frame::Number(++n));
+  CountAllocations(state, before);
+}
+
+// The floor of the store's commit: same table, same settings. Survives a crash of the app.
+void RawSqlite_AppCrashSafe(benchmark::State& state) { RawSqlite(state, "NORMAL"); }
+// The same WAL with a sync in every commit. Survives a power loss.
+void RawSqlite_PowerLossSafe(benchmark::State& state) { RawSqlite(state, "FULL"); }
+
+// The whole profile as "key=value" lines, written to a side file and renamed over the old one;
+// with `sync`, the file is fsynced before the rename and the folder after it.
+void Rewrite(benchmark::State& state, bool sync) {
   BenchFolder folder;
   const fs::path file = folder.path / "profile.txt";
   const fs::path next = folder.path / "profile.txt.new";
-  std::int32_t frame = 0;
+  const auto keys = ProfileKeys(state.range(0));
+  std::int32_t n = 0;
   std::string text;
   for (auto _ : state) {
-    ++frame;
+    const Frame frame = Frame::Number(++n);
     text.clear();
-    for (int i = 0; i < profileKeys - 3; ++i) {
-      text += "pref" + std::to_string(i) + '=' + std::to_string(i) + '\n';
-    }
-    text += "player.gold=" + std::to_string(frame) + '\n';
-    text += "player.x=" + std::to_string(static_cast<float>(frame) * 0.5f) + '\n';
-    text += "player.zone=" + zones[static_cast<std::size_t>(frame) % zones.size()] + '\n';
+    for (const auto& [key, value] : keys) text.append(key).append(1, '=').append(value).append(1, '\n');
+    text.append("player.gold=").append(std::to_string(frame.gold)).append(1, '\n');
+    text.append("player.x=").append(std::to_string(frame.x)).append(1, '\n');
+    text.append("player.zone=").append(frame.zone).append(1, '\n');
 
-    const int fd = open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-        fsync(fd) != 0) {
+    const int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (sync && written) written = ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!written || std::rename(next.c_str(), file.c_str()) != 0) {
       state.SkipWithError("writing the preferences file failed");
-      if (fd >= 0) close(fd);
       break;
     }
-    close(fd);
-    if (std::rename(next.c_str(), file.c_str()) != 0) {
-      state.SkipWithError("rename failed");
-      break;
+    if (sync) {
+      const int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (dir < 0 || ::fsync(dir) != 0) state.SkipWithError("fsync of the folder failed");
+      if (dir >= 0) ::close(dir);
     }
   }
 }
-BENCHMARK(RewritePreferencesFile)->Unit(benchmark::kMicrosecond);
+
+void Rewrite_AppCrashSafe(benchmark::State& state) { Rewrite(state, false); }
+void Rewrite_PowerLossSafe(benchmark::State& state) { Rewrite(state, true); }
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMicrosecond)->MinTime(0.2)->UseRealTime();
+  for (const std::int64_t bytes : kProfileSizes) benchmark->Arg(bytes);
+}
+
+BENCHMARK(Store_AppCrashSafe)->Apply(Sizes);
+BENCHMARK(RawSqlite_AppCrashSafe)->Apply(Sizes);
+BENCHMARK(Rewrite_AppCrashSafe)->Apply(Sizes);
+BENCHMARK(RawSqlite_PowerLossSafe)->Apply(Sizes);
+BENCHMARK(Rewrite_PowerLossSafe)->Apply(Sizes);
+BENCHMARK(Store_NothingChanged)->Arg(16 << 10)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->UseRealTime();
+
+std::string SizeName(std::int64_t bytes) {
+  return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes >> 10) + " KB";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
-    r.PrintRatio("store commit / raw SQLite transaction:", "StoreCommitThreeKeys",
-                 "RawSqliteTransactionThreeKeys");
-    r.PrintRatio("file rewrite + fsync + rename / store commit:", "RewritePreferencesFile",
-                 "StoreCommitThreeKeys");
-    r.PrintRatio("store commit / unchanged-frame commit:", "StoreCommitThreeKeys",
-                 "StoreCommitNothingChanged");
+  // Repetitions in random order by default; flags given on the command line come later and win.
+  std::vector<char*> args = {argv[0]};
+  std::string repetitions = "--benchmark_repetitions=9";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  std::string aggregates = "--benchmark_display_aggregates_only=true";
+  for (std::string* flag : {&repetitions, &interleaving, &aggregates}) args.push_back(flag->data());
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  return bench::RunBenchmarks(count, args.data(), [](const bench::RatioReporter& r) {
+    const std::string smallest = "/" + std::to_string(kProfileSizes[0]);
+    const std::string largest = "/" + std::to_string(kProfileSizes[std::size(kProfileSizes) - 1]);
+    std::printf("Medians. Goals: store <= 1.5x its raw floor, 1 MB <= 1.3x 1 KB, <= 20 allocations a commit.\n");
+    for (const std::int64_t bytes : kProfileSizes) {
+      const std::string size = "/" + std::to_string(bytes);
+      const std::string at = " (" + SizeName(bytes) + " profile):";
+      r.PrintRatio("store commit / raw transaction" + at, "Store_AppCrashSafe" + size,
+                   "RawSqlite_AppCrashSafe" + size);
+      r.PrintRatio("app-crash-safe rewrite / store" + at, "Rewrite_AppCrashSafe" + size,
+                   "Store_AppCrashSafe" + size);
+      r.PrintRatio("power-loss-safe rewrite / WAL, FULL" + at, "Rewrite_PowerLossSafe" + size,
+                   "RawSqlite_PowerLossSafe" + size);
+    }
+    r.PrintRatio("store commit, 1 MB profile / 1 KB profile:", "Store_AppCrashSafe" + largest,
+                 "Store_AppCrashSafe" + smallest);
+    r.PrintRatio("raw SQLite transaction, 1 MB profile / 1 KB profile:", "RawSqlite_AppCrashSafe" + largest,
+                 "RawSqlite_AppCrashSafe" + smallest);
+    r.PrintRatio("app-crash-safe rewrite, 1 MB profile / 1 KB profile:", "Rewrite_AppCrashSafe" + largest,
+                 "Rewrite_AppCrashSafe" + smallest);
+    r.PrintRatio("store commit / unchanged-frame commit (16 KB profile):", "Store_AppCrashSafe/16384",
+                 "Store_NothingChanged/16384");
+    for (const std::int64_t bytes : kProfileSizes) {
+      const std::string name = "Store_AppCrashSafe/" + std::to_string(bytes);
+      const double store = r.Counter(name, "allocs");
+      const double raw = r.Counter("RawSqlite_AppCrashSafe/" + std::to_string(bytes), "allocs");
+      if (store >= 0 && raw >= 0) {
+        std::printf("%-56s %6.1f (raw SQLite %.1f)\n", ("allocations per store commit (" + SizeName(bytes) + "):").c_str(),
+                    store, raw);
+      }
+    }
+    std::printf("%-56s %6.1f\n", "allocations per unchanged-frame commit:",
+                r.Counter("Store_NothingChanged/16384", "allocs", 0));
   });
 }

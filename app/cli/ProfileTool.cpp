@@ -37,11 +37,9 @@ bool IsYes(std::string answer) {
 
 int ProfileTool::Show(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
   if (!Exists(file, err)) return kExitOk;
-  // An empty file is an empty profile; opening it would write a fresh store into it, and showing
-  // never writes.
-  if (std::error_code error; std::filesystem::file_size(file, error) == 0 && !error) return kExitOk;
   try {
-    const engine::KeyValueStore store = engine::KeyValueStore::OpenFile(file);
+    // Only reads: never writes or holds the file, so it works while a game runs on it.
+    const engine::KeyValueStore store = engine::KeyValueStore::ReadFile(file);
     ProfileListing::Print(store, out);
   } catch (const engine::StoreError& e) {
     err << e.what() << '\n';
@@ -54,7 +52,8 @@ int ProfileTool::Reset(const std::filesystem::path& file, bool yes, std::istream
                        std::ostream& err) {
   if (!Exists(file, err)) return kExitOk;
   try {
-    // Open before asking: a file that is not ours is refused without a question and never written.
+    // Open before asking: a file that is not ours, or that a game is using, is refused without a
+    // question and never written.
     engine::KeyValueStore store = engine::KeyValueStore::OpenFile(file);
     if (!yes) {
       out << "Erase the profile at " << file.string() << "? [y/N] " << std::flush;

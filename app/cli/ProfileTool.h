@@ -7,7 +7,8 @@
 namespace app {
 
 /// The profile tools. A file that is not a profile of ours, or is corrupt, is refused and left as
-/// it is; a missing file is reported and not created.
+/// it is; a missing file is reported and not created. Showing works while a game runs on the
+/// profile; resetting is refused then.
 class ProfileTool {
  public:
   ProfileTool() = delete;

@@ -82,7 +82,11 @@ std::filesystem::path GameApp::ContentFolder(const StartOptions& options) {
 }
 
 std::filesystem::path GameApp::ProfilePath(const StartOptions& options) {
-  if (options.profile) return *options.profile;
+  if (options.profile) {
+    // SQLite would take an empty name for a temporary database and lose every save.
+    if (options.profile->empty()) throw engine::StoreError(*options.profile, "the path is empty");
+    return *options.profile;
+  }
   try {
     return engine::DefaultProfilePath();
   } catch (const std::runtime_error& e) {

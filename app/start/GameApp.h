@@ -48,7 +48,8 @@ class GameApp {
   static const engine::ClassRegistry& Classes();
   /// --content, else $WARRIOR_CONTENT, else the content folder of this source tree.
   static std::filesystem::path ContentFolder(const StartOptions& options);
-  /// --profile, else the user's profile file; throws engine::StoreError when there is no home folder.
+  /// --profile, else the user's profile file; throws engine::StoreError when --profile is empty or
+  /// there is no home folder.
   static std::filesystem::path ProfilePath(const StartOptions& options);
   /// The profile the options ask for; throws engine::StoreError (see ProfilePath and OpenFile).
   static engine::KeyValueStore OpenProfile(const StartOptions& options);

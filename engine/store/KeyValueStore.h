@@ -29,9 +29,14 @@ class KeyValueStore {
 
   /// Loads every entry of `backend` (not null); throws StoreError when its data is unusable.
   explicit KeyValueStore(std::unique_ptr<StoreBackend> backend);
-  /// A store in the SQLite file `file` (created with its folders when missing); throws StoreError
-  /// when the file is not a profile of ours or is corrupt, leaving it untouched.
+  /// A store in the SQLite file `file` (created with its folders when missing), held for this
+  /// store alone until it is destroyed; throws StoreError when the file is not a profile of ours,
+  /// is corrupt or is in use by another process, leaving it untouched.
   static KeyValueStore OpenFile(const std::filesystem::path& file);
+  /// The entries of the SQLite file `file` as they stand, for looking only: never creates,
+  /// changes or holds the file, reads it while a game has it open, and its commits fail. Throws
+  /// StoreError like OpenFile, and when the file does not exist.
+  static KeyValueStore ReadFile(const std::filesystem::path& file);
   /// A store that keeps nothing on disk.
   static KeyValueStore InMemory();
 
@@ -76,13 +81,23 @@ class KeyValueStore {
   std::string Describe() const;
 
  private:
+  // One key: its value (none once deleted, until the delete reaches the backend) and whether it
+  // changed since the last successful commit.
+  struct Slot {
+    std::optional<StoreValue> value;
+    bool pending = false;
+  };
+  using Slots = std::map<std::string, Slot, std::less<>>;
+
+  const StoreValue* Find(std::string_view key) const;
   void Set(std::string_view key, StoreValue value);
+  void MarkPending(Slots::iterator slot);
 
   std::unique_ptr<StoreBackend> backend;
-  std::map<std::string, StoreValue, std::less<>> values;  // what the backend holds once pending lands
-  // Changes since the last successful commit: a value to set, or nullopt to delete.
-  std::map<std::string, std::optional<StoreValue>, std::less<>> pending;
+  Slots slots;                           // what the backend holds once the pending changes land
+  std::vector<Slots::iterator> changed;  // the pending slots, each once; map nodes never move
   bool pendingDeleteAll = false;
+  StoreBackend::Changes changes;  // kept between commits, so a steady commit allocates nothing
   std::string lastError;
   ErrorHandler errorHandler;
 };

@@ -1,5 +1,7 @@
 #include "engine/store/MemoryStoreBackend.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -13,8 +15,8 @@ std::vector<StoreBackend::Entry> MemoryStoreBackend::Load() { return {entries.be
 void MemoryStoreBackend::Apply(const Changes& changes) {
   // Nothing below can fail halfway except allocation, so a copy is the simplest all-or-nothing.
   auto next = changes.deleteAllFirst ? std::map<std::string, StoreValue>{} : entries;
-  for (const std::string& key : changes.deletes) next.erase(key);
-  for (const auto& [key, value] : changes.upserts) next.insert_or_assign(key, value);
+  for (const std::string_view key : changes.deletes) next.erase(std::string(key));
+  for (const auto& [key, value] : changes.upserts) next.insert_or_assign(std::string(key), *value);
   entries = std::move(next);
 }
 

@@ -2,6 +2,7 @@
 // Where a key-value store keeps its entries between runs.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,18 @@ class StoreBackend {
  public:
   using Entry = std::pair<std::string, StoreValue>;
 
-  /// What changed since the last commit, each key at most once in `upserts` + `deletes`.
+  /// One key to set, viewing the store's own key and value.
+  struct Upsert {
+    std::string_view key;
+    const StoreValue* value;
+  };
+
+  /// What changed since the last commit, each key at most once in `upserts` + `deletes`. The views
+  /// are valid during Apply() only.
   struct Changes {
     bool deleteAllFirst = false;  // wipe every stored entry before applying the rest
-    std::vector<Entry> upserts;   // set these keys (value and type)
-    std::vector<std::string> deletes;
+    std::vector<Upsert> upserts;  // set these keys (value and type)
+    std::vector<std::string_view> deletes;
   };
 
   StoreBackend() = default;

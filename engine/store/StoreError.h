@@ -12,9 +12,11 @@ namespace engine {
 /// Nothing else in the store throws it: a failed commit is reported, not thrown.
 class StoreError : public std::runtime_error {
  public:
-  /// "profile <file>: <reason>", with line breaks in either flattened to spaces.
+  /// "profile <file>: <reason>" (an empty path shows as ""), with line breaks in either flattened
+  /// to spaces.
   StoreError(const std::filesystem::path& file, std::string_view reason)
-      : std::runtime_error(OneLine("profile " + file.string() + ": " + std::string(reason))) {}
+      : std::runtime_error(OneLine("profile " + (file.empty() ? std::string("\"\"") : file.string()) + ": " +
+                                   std::string(reason))) {}
 
  private:
   static std::string OneLine(std::string text) {

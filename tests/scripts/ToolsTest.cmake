@@ -1,7 +1,8 @@
 # The program's other commands and the profile across runs:
 #   cmake -DWARRIOR=path/to/warrior -DDIR=tests/scripts -DWORK=scratch-folder -P ToolsTest.cmake
 # validate, profile show/reset (answers, refusal of a file that is not a profile), a profile kept
-# from one run to the next and saved by a failing run, and the command line's own errors.
+# from one run to the next and saved by a failing run, a profile held by another process, and the
+# command line's own errors.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -11,14 +12,20 @@ unset(ENV{WARRIOR_CONTENT})
 set(profile "${WORK}/profile.db")
 set(failures "")
 
-# Runs warrior with ARGS (and standard input from INPUT, /dev/null by default); fails the test
-# unless the status is STATUS; leaves the output in `out` and `err`.
+# Runs warrior with ARGS (and standard input from INPUT, /dev/null by default; while another process
+# holds the file HELD, when given); fails the test unless the status is STATUS; leaves the output
+# in `out` and `err`.
 function(warrior STATUS)
-  cmake_parse_arguments(PARSE_ARGV 1 run "" "INPUT" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 run "" "INPUT;HELD" "ARGS")
   if(NOT run_INPUT)
     set(run_INPUT /dev/null)
   endif()
-  execute_process(COMMAND "${WARRIOR}" ${run_ARGS} WORKING_DIRECTORY "${DIR}" INPUT_FILE "${run_INPUT}"
+  set(holder "")
+  if(run_HELD)
+    # flock(1) keeps the file held while warrior runs, without handing warrior its descriptor.
+    set(holder flock --nonblock --close "${run_HELD}")
+  endif()
+  execute_process(COMMAND ${holder} "${WARRIOR}" ${run_ARGS} WORKING_DIRECTORY "${DIR}" INPUT_FILE "${run_INPUT}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   if(NOT status STREQUAL STATUS)
     string(REPLACE ";" " " shown "${run_ARGS}")
@@ -83,6 +90,29 @@ warrior(4 ARGS profile reset --yes --profile "${foreign}")
 warrior(4 ARGS run --content content --profile "${foreign}" --script "${WORK}/read.script")
 file(SHA256 "${foreign}" after)
 expect_equal("foreign file after show, reset and run" "${after}" "${before}")
+
+# --- A profile that another process holds (a game that is running): another game and a reset are
+# refused at once with a line naming it, and it can still be shown.
+find_program(flock_program flock)
+if(flock_program)
+  warrior(1 ARGS run --content content --profile "${profile}" --script "${WORK}/write.script")
+  warrior(4 HELD "${profile}" ARGS run --content content --profile "${profile}" --script "${WORK}/read.script")
+  expect_equal("a second game on a held profile" "${err}" "profile ${profile}: in use by another warrior process; it was left untouched\n")
+  warrior(4 HELD "${profile}" ARGS profile reset --yes --profile "${profile}")
+  expect_contains("reset of a held profile" "${err}" "in use")
+  warrior(0 HELD "${profile}" ARGS profile show --profile "${profile}")
+  expect_equal("show of a held profile" "${out}" "${listing}")
+else()
+  message(STATUS "flock(1) not found: the held-profile checks are skipped")
+endif()
+
+# --- An empty --profile is refused, not taken for a temporary database that no run keeps. (The
+# empty word is passed directly: a list of arguments would drop it.)
+foreach(command IN ITEMS "run;--content;content;--script;${WORK}/read.script" "profile;show" "profile;reset;--yes")
+  execute_process(COMMAND "${WARRIOR}" ${command} --profile "" WORKING_DIRECTORY "${DIR}" INPUT_FILE /dev/null
+                  RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  expect_equal("${command} --profile \"\"" "${status}: ${stderr}" "4: profile \"\": the path is empty\n")
+endforeach()
 
 # --- A missing profile is reported, not created, by the tools.
 warrior(0 ARGS profile show --profile "${WORK}/none.db")

@@ -30,6 +30,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStoreBackend.h"
 #include "engine/store/StoreError.h"
+#include "engine/store/StoreFiles.h"
 
 namespace engine {
 // Lets failing expectations show values instead of bytes.
@@ -48,62 +49,26 @@ using engine::KeyValueStore;
 using engine::StoreBackend;
 using engine::StoreValue;
 using Entries = std::vector<std::pair<std::string, StoreValue>>;
+using engine::testing::FolderListing;
+using engine::testing::ProfileBytes;
+using engine::testing::ReadBytes;
+using engine::testing::Sql;
+using engine::testing::TempFolder;
+using engine::testing::WriteBytes;
+using engine::testing::WriteProfile;
 
-// A fresh folder under the system temp folder, removed with its contents.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kvstore-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
+// One Apply as the backend saw it, copied out of the store's views.
+struct Applied {
+  bool deleteAllFirst = false;
+  Entries upserts;
+  std::vector<std::string> deletes;
 };
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<std::string> FolderListing(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void Sql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-// A real profile with enough entries to span many pages, closed (and so checkpointed).
-void WriteProfile(const fs::path& file) {
-  auto store = KeyValueStore::OpenFile(file);
-  for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(50, 'x'));
-  store.Commit();
-  ASSERT_EQ(store.LastError(), "");
-}
 
 // What the backend under test saw; shared because the store owns the backend.
 struct BackendLog {
   int applies = 0;
   std::string failWith;  // when set, Apply throws this
-  std::vector<StoreBackend::Changes> applied;
+  std::vector<Applied> applied;
 };
 
 // A memory backend that records each Apply and fails on request.
@@ -114,7 +79,10 @@ class RecordingBackend final : public StoreBackend {
   void Apply(const Changes& changes) override {
     ++log->applies;
     if (!log->failWith.empty()) throw std::runtime_error(log->failWith);
-    log->applied.push_back(changes);
+    Applied& copy = log->applied.emplace_back();
+    copy.deleteAllFirst = changes.deleteAllFirst;
+    for (const auto& [key, value] : changes.upserts) copy.upserts.emplace_back(key, *value);
+    copy.deletes.assign(changes.deletes.begin(), changes.deletes.end());
     memory.Apply(changes);
   }
   std::string Describe() const override { return "recording"; }
@@ -313,11 +281,14 @@ TEST(KeyValueStoreSqlite, KilledWriterLeavesOnlyWholeFrames) {
   }
 }
 
+// Every way a file can be refused, by a game (OpenFile) and by `profile show` (ReadFile): the
+// message names the file and the fault, and not a byte of the file, its -wal or its -shm changes.
 TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUntouched) {
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> make;
     const char* reason;
+    bool held = false;  // a game holds the file while it is opened; showing it then works
   };
   const std::vector<Case> cases = {
       {"text file", [](const fs::path& f) { WriteBytes(f, "volume = 0.8\nname = \"hero\"\n"); },
@@ -370,16 +341,58 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
       {"newer schema",
        [](const fs::path& f) {
          WriteProfile(f);
-         Sql(f, "PRAGMA user_version = 2;");
+         Sql(f, "PRAGMA user_version = 3;");
        },
        "newer version"},
+      {"our identity on a prefs table of another shape",
+       [](const fs::path& f) {
+         Sql(f,
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES ('Cash', '5');"
+             "PRAGMA application_id = 1465012294; PRAGMA user_version = 1;");
+       },
+       "not a usable warrior profile (its tables are not the ones of schema 1)"},
+      {"a trigger beside the table",
+       [](const fs::path& f) {
+         WriteProfile(f);
+         Sql(f, "CREATE TRIGGER spy AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+       },
+       "not a usable warrior profile"},
+      {"bad entry in a rollback-journal file",
+       [](const fs::path& f) {
+         WriteProfile(f);
+         Sql(f, "PRAGMA journal_mode = DELETE; INSERT INTO prefs VALUES ('Cash', 1, 5000000000);");
+       },
+       "corrupt (entry \"Cash\" is not a 32-bit integer)"},
+      {"bad entry inside the WAL",
+       [](const fs::path& f) {
+         WriteProfile(f);
+         Sql(f, "INSERT INTO prefs VALUES ('Cash', 1, 'lots');", true);
+       },
+       "corrupt (entry \"Cash\" is not a 32-bit integer)"},
+      {"newer schema inside the WAL",
+       [](const fs::path& f) {
+         WriteProfile(f);
+         Sql(f, "PRAGMA user_version = 3;", true);
+       },
+       "newer version"},
+      {"emptied file beside a WAL that holds the profile",
+       [](const fs::path& f) {
+         WriteProfile(f);
+         Sql(f, "UPDATE prefs SET value = 'y' WHERE key = 'key1';", true);
+         WriteBytes(f, "");
+       },
+       "damaged (the file is empty but its write-ahead log"},
+      {"in use by a game", [](const fs::path& f) { WriteProfile(f); }, "in use by another warrior process",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const fs::path file = folder.path / "profile.db";
     c.make(file);
-    const std::string before = ReadBytes(file);
+    std::optional<KeyValueStore> game;
+    if (c.held) game.emplace(KeyValueStore::OpenFile(file));
+    const ProfileBytes before = ProfileBytes::Of(file);
     const std::vector<std::string> listing = FolderListing(folder.path);
 
     std::string message;
@@ -391,9 +404,21 @@ TEST(KeyValueStoreSqlite, RefusesFilesThatAreNotAHealthyProfileAndLeavesThemUnto
     }
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    EXPECT_NE(message.find("it was left untouched"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-    EXPECT_TRUE(ReadBytes(file) == before) << "the file was changed";
+    EXPECT_TRUE(ProfileBytes::Of(file) == before) << "the file, its -wal or its -shm was changed";
     EXPECT_EQ(FolderListing(folder.path), listing);  // no journal or WAL left behind
+
+    try {
+      const KeyValueStore shown = KeyValueStore::ReadFile(file);
+      EXPECT_TRUE(c.held) << "shown";
+      EXPECT_EQ(shown.Entries().size(), 2000u);
+    } catch (const engine::StoreError& e) {
+      EXPECT_FALSE(c.held) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(ProfileBytes::Of(file) == before) << "showing changed the file, its -wal or its -shm";
+    EXPECT_EQ(FolderListing(folder.path), listing);
   }
 }
 
@@ -410,7 +435,7 @@ TEST(KeyValueStoreCommit, WritesOnlyWhatChangedAndNothingWhenNothingDid) {
   store.DeleteKey("b");
   store.Commit();
   ASSERT_EQ(log->applies, 1);
-  const StoreBackend::Changes& first = log->applied.back();
+  const Applied& first = log->applied.back();
   EXPECT_FALSE(first.deleteAllFirst);
   EXPECT_EQ(first.upserts, (Entries{{"a", StoreValue(2)}, {"c", StoreValue(std::string("x"))}}));
   EXPECT_EQ(first.deletes, std::vector<std::string>{"b"});
@@ -424,10 +449,24 @@ TEST(KeyValueStoreCommit, WritesOnlyWhatChangedAndNothingWhenNothingDid) {
   EXPECT_EQ(log->applies, 1);
   EXPECT_FALSE(store.HasPendingChanges());
 
+  // A key deleted and set again within a frame is one write of its last value; a deleted key is
+  // gone from reads and listings at once, before its delete is written.
+  store.DeleteKey("a");
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_EQ(store.Entries(), (Entries{{"c", StoreValue(std::string("x"))}}));
+  store.SetFloat("a", 0.5f);
+  store.DeleteKey("c");
+  store.DeleteKey("c");
+  store.Commit();
+  ASSERT_EQ(log->applies, 2);
+  EXPECT_EQ(log->applied.back().upserts, (Entries{{"a", StoreValue(0.5f)}}));
+  EXPECT_EQ(log->applied.back().deletes, std::vector<std::string>{"c"});
+  EXPECT_EQ(store.Entries(), (Entries{{"a", StoreValue(0.5f)}}));
+
   store.DeleteAll();
   store.SetInt("d", 3);
   store.Commit();
-  ASSERT_EQ(log->applies, 2);
+  ASSERT_EQ(log->applies, 3);
   EXPECT_TRUE(log->applied.back().deleteAllFirst);
   EXPECT_EQ(log->applied.back().upserts, (Entries{{"d", StoreValue(3)}}));
   EXPECT_TRUE(log->applied.back().deletes.empty());
