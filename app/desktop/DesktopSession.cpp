@@ -2,9 +2,11 @@
 
 #include <imgui.h>
 
+#include "app/desktop/DesktopPainter.h"
 #include "app/desktop/DesktopPng.h"
 #include "app/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace app {
 
@@ -83,14 +85,29 @@ void DesktopSession::Update() {
   pointer.swap(pointer_);
   pointer = ads_.Update(engine_, Canvas(), pointer);
   interface_.Update(engine_.Scenes(), WindowSize(), pointer);
+  const ImVec2 size = WindowSize();
+  engine_.Context<engine::ImmediateGui>().SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 void DesktopSession::Draw() {
   window_.BeginFrame();
   world_.Draw(engine_.Scenes());
   interface_.Draw(*ImGui::GetBackgroundDrawList());
+  DrawImmediateLabels();
   ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
   window_.Render();
+}
+
+void DesktopSession::DrawImmediateLabels() {
+  const auto* gui = engine_.FindContext<engine::ImmediateGui>();
+  if (gui == nullptr) return;
+  // The labels are placed in window pixels, not in the interface's reference units.
+  const ImVec2 size = WindowSize();
+  const engine::UiCanvas pixels{{0.0f, 0.0f, size.x, size.y}, 1.0f};
+  DesktopPainter painter(*ImGui::GetBackgroundDrawList(), pixels, sprites_, fonts_);
+  for (const engine::GuiLabel& label : gui->LabelsOf(engine_.GetTime().FrameCount())) {
+    painter.Label(label.rect, label.text, label.style);
+  }
 }
 
 void DesktopSession::Present() { window_.Present(); }

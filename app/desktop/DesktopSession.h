@@ -48,6 +48,8 @@ class DesktopSession {
   engine::UiCanvas Canvas() const;
 
  private:
+  // Labels that components drew in the frame's immediate-mode pass, over the interface.
+  void DrawImmediateLabels();
   ImVec2 WindowSize() const;  // in points, as the mouse and ImGui count
 
   engine::Engine& engine_;

@@ -7,29 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiRect.h"
+
 namespace engine {
-
-/// A colour, each channel 0 to 1.
-struct GuiColour {
-  float red = 1.0f;
-  float green = 1.0f;
-  float blue = 1.0f;
-  float alpha = 1.0f;
-};
-
-/// Where a label's text sits in its rectangle.
-enum class GuiAlignment : std::uint8_t { UpperLeft, UpperCenter, MiddleCenter };
 
 /// One label of an immediate-mode pass, in screen pixels from the top left.
 struct GuiLabel {
-  float x = 0.0f;
-  float y = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
+  UiRect rect;
   std::string text;
-  int fontSize = 0;  // pixels; 0 for the front end's default
-  GuiColour colour;
-  GuiAlignment alignment = GuiAlignment::UpperLeft;
+  TextStyle style;  // its size in pixels
 };
 
 /// The labels drawn during one frame, and the size of the screen they are drawn on. Kept as the
@@ -37,7 +24,7 @@ struct GuiLabel {
 /// pass reuses its labels' storage: drawing the same labels every frame allocates nothing.
 class ImmediateGui {
  public:
-  /// The screen the front end draws on, in pixels; the headless default is 1920x1080.
+  /// The screen the front end draws on, in pixels; the headless default is the reference resolution.
   void SetScreenSize(int width, int height);
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
@@ -49,8 +36,8 @@ class ImmediateGui {
   std::span<const GuiLabel> LabelsOf(std::uint64_t frame) const;
 
  private:
-  int screenWidth_ = 1920;
-  int screenHeight_ = 1080;
+  int screenWidth_ = static_cast<int>(kReferenceWidth);
+  int screenHeight_ = static_cast<int>(kReferenceHeight);
   std::uint64_t frame_ = 0;
   std::size_t count_ = 0;
   std::vector<GuiLabel> labels_;  // the first count_ are this frame's

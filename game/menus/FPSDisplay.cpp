@@ -35,11 +35,11 @@ void FPSDisplay::OnDraw() {
   const int width = gui.ScreenWidth();
   const int height = gui.ScreenHeight();
   engine::GuiLabel& label = gui.Label(engine.GetTime().FrameCount());
-  label.width = static_cast<float>(width);
-  label.height = static_cast<float>(height * 2 / 100);
-  label.fontSize = height * 4 / 100;
-  label.colour = {0.0f, 0.0f, 0.5f, 1.0f};
-  label.alignment = engine::GuiAlignment::UpperCenter;
+  label.rect = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height * 2 / 100)};
+  label.style.size = static_cast<float>(height * 4 / 100);
+  label.style.colour = {0, 0, 128, 255};
+  label.style.align = engine::TextStyle::Align::Centre;
+  label.style.verticalAlign = engine::TextStyle::VerticalAlign::Top;
   WriteFrameTimeText(deltaTime, label.text);
 }
 

@@ -96,10 +96,10 @@ TEST_F(EffectsTest, FrameTimeOverlayDrawsAcrossTheTopEachFrame) {
   const auto labels = gui.LabelsOf(engine.GetTime().FrameCount());
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0].text, "16.7 ms (60 fps)");
-  EXPECT_EQ(labels[0].width, 1920.0f);
-  EXPECT_EQ(labels[0].height, 21.0f);  // 1080 x 2 / 100, in whole pixels
-  EXPECT_EQ(labels[0].fontSize, 43);   // 1080 x 4 / 100
-  EXPECT_EQ(labels[0].alignment, engine::GuiAlignment::UpperCenter);
+  EXPECT_EQ(labels[0].rect.width, 1920.0f);
+  EXPECT_EQ(labels[0].rect.height, 21.0f);  // 1080 x 2 / 100, in whole pixels
+  EXPECT_EQ(labels[0].style.size, 43.0f);   // 1080 x 4 / 100
+  EXPECT_EQ(labels[0].style.verticalAlign, engine::TextStyle::VerticalAlign::Top);
   EXPECT_EQ(gui.LabelsOf(engine.GetTime().FrameCount() - 1).size(), 0u);
 }
 
