@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Ground.h"
 #include "engine/ui/Image.h"
 #include "engine/anim/Renderer.h"
 #include "engine/ui/Slider.h"
@@ -20,7 +21,7 @@ void RegisterEngineClasses(ClassRegistry& registry) {
        {&Text::StaticClass(), &Image::StaticClass(), &Button::StaticClass(), &Toggle::StaticClass(),
         &Slider::StaticClass(), &TextInput::StaticClass(), &AudioSource::StaticClass(),
         &Animator::StaticClass(), &Renderer::StaticClass(), &Collider::StaticClass(),
-        &TriggerVolume::StaticClass()}) {
+        &TriggerVolume::StaticClass(), &Ground::StaticClass()}) {
     registry.Add(*cls);
   }
 }
