@@ -2,9 +2,13 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "kit/analytics/AnalyticsService.h"
+#include "kit/touch/TouchClasses.h"
 
 namespace kit {
 
-void RegisterKitClasses(engine::ClassRegistry& registry) { registry.Add(AnalyticsService::StaticClass()); }
+void RegisterKitClasses(engine::ClassRegistry& registry) {
+  registry.Add(AnalyticsService::StaticClass());
+  RegisterTouchClasses(registry);
+}
 
 }  // namespace kit

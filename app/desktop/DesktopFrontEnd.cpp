@@ -22,6 +22,7 @@
 #include "app/start/ExitCode.h"
 #include "app/start/GameApp.h"
 #include "engine/Engine.h"
+#include "kit/touch/TouchControls.h"
 
 namespace app {
 
@@ -34,7 +35,9 @@ using Seconds = std::chrono::duration<double>;
 void DrawFooter(engine::Engine& engine) {
   const ImGuiViewport& view = *ImGui::GetMainViewport();
   const std::string line =
-      engine.Scenes().Active().Name() + "   |   Esc: back   WASD / arrows: move   mouse wheel: zoom the map";
+      engine.Scenes().Active().Name() +
+      "   |   Esc: back   WASD / arrows: move   J or click: attack   K: block   L: shoot   E: action   "
+      "F / G: mount / dismount   Space: jump   right drag: camera   wheel: zoom the map";
   const float height = ImGui::GetFontSize();
   ImGui::GetBackgroundDrawList()->AddText({view.Pos.x + 12.0f, view.Pos.y + view.Size.y - height - 10.0f},
                                           IM_COL32(200, 200, 215, 140), line.c_str());
@@ -54,7 +57,7 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
   fonts.Load();
   DesktopAudio audio;
   if (!audio.Ready()) engine.GetLog().Write("Audio: no sound, " + audio.Problem());
-  DesktopKeyboard keyboard(engine.GetDevice(), engine.Axes());
+  DesktopKeyboard keyboard(engine.GetDevice(), engine.Axes(), &kit::TouchControls::Of(engine));
   DesktopWidgetPanel panel(fonts);
   DesktopWorldView world;
   DesktopFramePacing pacing(window);
@@ -87,6 +90,13 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
         case SDL_KEYUP:
           keyboard.Handle(event.key, ImGui::GetIO().WantTextInput);
           break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          keyboard.HandleMouseButton(event.button, ImGui::GetIO().WantCaptureMouse);
+          break;
+        case SDL_MOUSEMOTION:
+          keyboard.HandleMouseMotion(event.motion);
+          break;
         case SDL_MOUSEWHEEL:
           if (!ImGui::GetIO().WantCaptureMouse) world.Zoom(static_cast<float>(event.wheel.y));
           break;
@@ -99,6 +109,7 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
     // A game that asked to quit (a click applied after the last frame) runs no further frame; the
     // window still draws once more, so a screenshot shows the state it quit in.
     if (!engine.QuitRequested()) {
+      keyboard.PublishDrag();
       engine.Step(Seconds(now - last).count());
       audio.Consume(engine.GetAudio());
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/runner/kits/AdCommands.h"
+#include "app/runner/kits/TouchCommands.h"
 #include "app/runner/CommandTable.h"
 #include "app/start/ProfileListing.h"
 #include "app/runner/ScriptArgs.h"
@@ -340,6 +341,7 @@ void AddStandardCommands(CommandTable& table) {
   table.Add("prefs", {"prefs", false, PreparePrefs});
   table.Add("log", {"log", false, PrepareLog});
   AddAdCommands(table);
+  AddTouchCommands(table);
 }
 
 }  // namespace app
