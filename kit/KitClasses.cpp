@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "kit/analytics/AnalyticsService.h"
+#include "kit/character/CharacterClasses.h"
 #include "kit/touch/TouchClasses.h"
 
 namespace kit {
@@ -9,6 +10,7 @@ namespace kit {
 void RegisterKitClasses(engine::ClassRegistry& registry) {
   registry.Add(AnalyticsService::StaticClass());
   RegisterTouchClasses(registry);
+  RegisterCharacterClasses(registry);
 }
 
 }  // namespace kit
