@@ -170,12 +170,14 @@ void CharacterMotor::OnFixedUpdate() {
       t.position += way * (reach / distance);
     }
   } else if (climbing_) {
-    // Up and down the wall ahead, sideways along it; never below the ground.
+    // Up and down the wall ahead, sideways along it; never below the ground. Pushing on towards
+    // the wall also presses against it, so that once the body is above its top it steps over.
     const engine::Vector3 forward = Flat(t.Forward()).Normalized();
     const engine::Vector3 right{forward.z, 0.0f, -forward.x};
     const float pace = std::max(climbSpeed, 0.0f) * factor_ * seconds;
     const float up = engine::Vector3::Dot(direction_, forward) * pace;
-    t.position = Walk(t.position, right * (engine::Vector3::Dot(direction_, right) * pace));
+    const engine::Vector3 press = up > 0.0f ? forward * up : engine::Vector3::Zero();
+    t.position = Walk(t.position, right * (engine::Vector3::Dot(direction_, right) * pace) + press);
     t.position.y += up;
     float height = 0.0f;
     if (physics.HasGround() && CanStand(t.position, height) && t.position.y < height) t.position.y = height;

@@ -18,6 +18,9 @@ class CharacterMotor;
 class MovementZone : public engine::Component {
   ENGINE_CLASS(MovementZone)
 
+  engine::BoundEvent onBegin;  // content names it as the subclass does (onSwimStart, onClimbStart)
+  engine::BoundEvent onEnd;    // (onSwimEnd, onClimbEnd)
+
   /// Bodies inside now.
   std::size_t Occupants() const;
 
@@ -28,9 +31,6 @@ class MovementZone : public engine::Component {
   void OnTriggerEnter(engine::SceneObject& other) override;
   void OnTriggerExit(engine::SceneObject& other) override;
   void OnDisable() override;
-
-  engine::BoundEvent onBegin;
-  engine::BoundEvent onEnd;
 
  private:
   std::vector<engine::ObjectHandle> inside_;
