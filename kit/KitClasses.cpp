@@ -3,6 +3,8 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "kit/analytics/AnalyticsService.h"
 #include "kit/character/CharacterClasses.h"
+#include "kit/horse/HorseClasses.h"
+#include "kit/minimap/MinimapClasses.h"
 #include "kit/touch/TouchClasses.h"
 
 namespace kit {
@@ -11,6 +13,8 @@ void RegisterKitClasses(engine::ClassRegistry& registry) {
   registry.Add(AnalyticsService::StaticClass());
   RegisterTouchClasses(registry);
   RegisterCharacterClasses(registry);
+  RegisterHorseClasses(registry);
+  RegisterMinimapClasses(registry);
 }
 
 }  // namespace kit
