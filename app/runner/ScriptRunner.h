@@ -10,6 +10,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/runner/CommandTable.h"
@@ -19,6 +20,7 @@
 namespace engine {
 class ClassRegistry;
 class Engine;
+class TemplateObject;
 }  // namespace engine
 
 namespace app {
@@ -33,6 +35,8 @@ class ScriptRunner {
     double frameSeconds = 1.0 / 60.0;  // real seconds each frame takes
     /// The analytics events sent so far; without it no event counts as sent.
     std::function<std::vector<kit::AnalyticsEvent>()> analytics;
+    /// The content's template of a name, or null; without it no template is known.
+    std::function<const engine::TemplateObject*(std::string_view)> findTemplate{};
   };
 
   /// `out` takes what print, dump, prefs and log write.
@@ -55,6 +59,10 @@ class ScriptRunner {
   engine::Engine& GetEngine() { return engine_; }
   const engine::ClassRegistry& Classes() const { return classes_; }
   std::ostream& Out() { return out_; }
+  /// The template named `name`, or null.
+  const engine::TemplateObject* FindTemplate(std::string_view name) const {
+    return options_.findTemplate ? options_.findTemplate(name) : nullptr;
+  }
 
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();

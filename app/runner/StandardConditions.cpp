@@ -14,6 +14,7 @@
 #include "app/runner/ScriptTarget.h"
 #include "app/runner/ScriptText.h"
 #include "app/runner/ValueText.h"
+#include "app/runner/kits/FightConditions.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
@@ -332,6 +333,7 @@ void AddStandardConditions(ConditionTable& table) {
   AddCountForm(table);
   AddPlayedForm(table);
   AddAnalyticsForm(table);
+  AddFightConditions(table);
   AddPathForms(table);
   AddFieldForm(table);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/ClassBuilder.h"
@@ -61,8 +63,8 @@ void Character::TakeDamage(float damage, engine::Vector3 source, const Character
   const float taken = DamageTaken(damage, front, Defense());
   if (attacker != nullptr && attacker != this) lastAttacker_ = &attacker->Object();
   if (!(taken > 0.0f)) return;
-  health -= taken;
-  onDamaged.Raise(engine::Value(health > 0.0f ? health : 0.0f));
+  health = std::max(health - taken, 0.0f);
+  onDamaged.Raise(engine::Value(health));
   if (health <= 0.0f && alive_) Die();
 }
 
@@ -73,7 +75,7 @@ void Character::Kill() {
 void Character::Die() {
   alive_ = false;
   blocking_ = false;
-  if (health > 0.0f) health = 0.0f;
+  health = 0.0f;
   if (motor_ != nullptr) motor_->Stop();
   // The body lies where it fell: arrows and the living pass over it.
   if (collider_ != nullptr) collider_->SetEnabled(false);

@@ -21,8 +21,10 @@ namespace kit {
 
 namespace {
 
-// A swing turns towards foes within this cone ahead (cos 75 degrees).
+// A swing turns to the nearest foe within reach, counting those outside this cone ahead (cos 75
+// degrees) as this much further away.
 constexpr float kAssistCone = 0.26f;
+constexpr float kBehindPenalty = 1.0f;
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -113,11 +115,13 @@ void PlayerControl::TurnToFoe() {
     if (!other->IsAlive() || other->side == character_->side || other->side == CharacterSide::None) continue;
     const engine::Vector3 offset = Flat(other->Object().transform.position - self.position);
     const float distance = offset.Magnitude() - other->Radius();
-    if (distance > reach || distance >= nearestDistance) continue;
-    if (offset.Magnitude() > 1e-4f && engine::Vector3::Dot(facing, offset.Normalized()) < kAssistCone)
-      continue;
+    // Foes ahead count as nearer, so that a swing keeps to the foe in front while another closes in.
+    const bool ahead =
+        offset.Magnitude() <= 1e-4f || engine::Vector3::Dot(facing, offset.Normalized()) >= kAssistCone;
+    const float rank = ahead ? distance : distance + kBehindPenalty;
+    if (distance > reach || rank >= nearestDistance) continue;
     nearest = other;
-    nearestDistance = distance;
+    nearestDistance = rank;
   }
   assist_ = nearest != nullptr ? &nearest->Object() : nullptr;
   assistCharacter_ = nearest;

@@ -14,7 +14,7 @@ class Shooter;
 
 /// Reads the touch controls every frame: the axes "Horizontal" and "Vertical" walk (relative to
 /// the camera that follows the warrior, else to the world's axes); attack swings (held, it swings
-/// again and again) and turns the warrior to the nearest foe within reach in front; block raises
+/// again and again) and turns the warrior to the nearest foe within reach, those ahead first; block raises
 /// the guard while held; shoot draws the bow; jump jumps; action uses the action trigger the
 /// warrior stands in. Aiming and blocking slow the walk.
 class PlayerControl : public engine::Component {
