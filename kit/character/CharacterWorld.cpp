@@ -9,16 +9,12 @@
 
 namespace kit {
 
-CharacterWorld::~CharacterWorld() {
-  // The engine's events outlive its per-run services, so the handler can still be taken off.
-  if (engine_ != nullptr) engine_->onFixedStep.Remove(fixedHandler_);
-}
-
 CharacterWorld& CharacterWorld::Of(engine::Engine& engine) {
   CharacterWorld& world = engine.Context<CharacterWorld>();
-  if (world.engine_ == nullptr) {
+  if (!world.fixedStep_.Active()) {
     world.engine_ = &engine;
-    world.fixedHandler_ = engine.onFixedStep.Add([&world] { world.AfterFixedStep(); });
+    // The engine's events outlive its per-run services, so the subscription can end with these.
+    world.fixedStep_.Subscribe(engine.onFixedStep, [&world] { world.AfterFixedStep(); });
   }
   return world;
 }

@@ -37,7 +37,6 @@ class CharacterWorld {
   CharacterWorld() = default;
   CharacterWorld(const CharacterWorld&) = delete;
   CharacterWorld& operator=(const CharacterWorld&) = delete;
-  ~CharacterWorld();
 
   /// The world of `engine`, made on first use.
   static CharacterWorld& Of(engine::Engine& engine);
@@ -83,7 +82,7 @@ class CharacterWorld {
   void Index();
 
   engine::Engine* engine_ = nullptr;
-  engine::EventHandle fixedHandler_ = 0;
+  engine::Subscription<> fixedStep_;
   std::vector<Character*> characters_;
   engine::SpatialGrid grid_{4.0f};
   bool indexed_ = false;

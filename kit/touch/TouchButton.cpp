@@ -1,28 +1,20 @@
 #include "kit/touch/TouchButton.h"
 
-#include <array>
+#include "engine/core/NameTable.h"
 
 namespace kit {
 
 namespace {
 
-constexpr std::array<std::string_view, kTouchButtonCount> kNames = {"attack", "block",    "shoot", "action",
-                                                                    "mount",  "dismount", "jump"};
+constexpr engine::NameTable<TouchButton, kTouchButtonCount> kNames({"attack", "block", "shoot", "action",
+                                                                    "mount", "dismount", "jump"});
 
 }  // namespace
 
-std::string_view TouchButtonName(TouchButton button) {
-  const auto index = static_cast<std::size_t>(button);
-  return index < kNames.size() ? kNames[index] : std::string_view();
-}
+std::string_view TouchButtonName(TouchButton button) { return kNames.Name(button); }
 
-std::optional<TouchButton> TouchButtonFromName(std::string_view name) {
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) return static_cast<TouchButton>(i);
-  }
-  return std::nullopt;
-}
+std::optional<TouchButton> TouchButtonFromName(std::string_view name) { return kNames.Find(name); }
 
-std::string_view TouchButtonNames() { return "attack|block|shoot|action|mount|dismount|jump"; }
+std::string TouchButtonNames() { return kNames.Join("|"); }
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kit {
@@ -18,6 +19,6 @@ std::string_view TouchButtonName(TouchButton button);
 /// The button called `name` (exact, lower case); nullopt for an unknown name.
 std::optional<TouchButton> TouchButtonFromName(std::string_view name);
 /// Every name, separated by '|', for usage lines and messages.
-std::string_view TouchButtonNames();
+std::string TouchButtonNames();
 
 }  // namespace kit

@@ -16,17 +16,14 @@ constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
 
-TouchControls::~TouchControls() {
-  // The engine's events outlive its per-run services, so the handler can still be taken off.
-  if (engine_ != nullptr) engine_->onFrameBegin.Remove(frameHandler_);
-}
-
 TouchControls& TouchControls::Of(engine::Engine& engine) {
   TouchControls& controls = engine.Context<TouchControls>();
-  if (controls.engine_ == nullptr) {
+  if (!controls.frame_.Active()) {
     controls.engine_ = &engine;
-    controls.frameHandler_ = engine.onFrameBegin.Add(
-        [&controls, &engine] { controls.BeginFrame(engine.GetTime().UnscaledDeltaTime()); });
+    // The engine's events outlive its per-run services, so the subscription can end with these.
+    controls.frame_.Subscribe(engine.onFrameBegin, [&controls, &engine] {
+      controls.BeginFrame(engine.GetTime().UnscaledDeltaTime());
+    });
   }
   return controls;
 }

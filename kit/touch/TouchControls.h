@@ -24,7 +24,6 @@ class TouchControls {
   TouchControls() = default;
   TouchControls(const TouchControls&) = delete;
   TouchControls& operator=(const TouchControls&) = delete;
-  ~TouchControls();
 
   /// The controls of `engine`, made on first use.
   static TouchControls& Of(engine::Engine& engine);
@@ -76,7 +75,7 @@ class TouchControls {
   void BeginFrame(double realSeconds);
 
   engine::Engine* engine_ = nullptr;
-  engine::EventHandle frameHandler_ = 0;
+  engine::Subscription<> frame_;
   std::array<ButtonState, kTouchButtonCount> states_{};
 };
 

@@ -34,7 +34,7 @@ void VirtualButton::Release() { TouchControls::Of(GetEngine()).Release(Button())
 void VirtualButton::CheckContent(std::vector<std::string>& problems) const {
   if (!TouchButtonFromName(button)) {
     problems.push_back("/fields/button: \"" + button + "\" is no virtual button; the buttons are " +
-                       std::string(TouchButtonNames()));
+                       TouchButtonNames());
   }
 }
 

@@ -19,7 +19,7 @@ kit::TouchButton Button(const ScriptArgs& args) {
   const std::optional<kit::TouchButton> button = kit::TouchButtonFromName(args.Text(0));
   if (!button || args[0].quoted) {
     args.Fail("unknown button " + ScriptText::Word(args.Text(0)) + "; the buttons are " +
-              std::string(kit::TouchButtonNames()));
+              kit::TouchButtonNames());
   }
   return *button;
 }
