@@ -36,6 +36,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("%-56s %8.2fx\n", label.c_str(), s->second / f->second);
   }
 
+  /// The real time per iteration of benchmark `name`, or `fallback`.
+  double Time(const std::string& name, double fallback = -1.0) const {
+    const auto it = times_.find(name);
+    return it == times_.end() ? fallback : it->second;
+  }
+
   /// The counter `counter` of benchmark `name`, or `fallback`.
   double Counter(const std::string& name, const std::string& counter, double fallback = -1.0) const {
     const auto it = counters_.find(name + ":" + counter);

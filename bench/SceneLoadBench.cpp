@@ -16,8 +16,8 @@
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 

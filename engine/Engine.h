@@ -5,7 +5,8 @@
 //   1. queued key presses become this frame's; onFrameBegin, where services outside the scenes
 //      advance; log lines and actions handed over from other threads;
 //   2. pending first-frame calls (OnFirstFrame), including those of components enabled by them;
-//   3. the fixed steps owed by the accumulated scaled time, each followed by trigger entries;
+//   3. the fixed steps owed by the accumulated scaled time, each followed by trigger exits and
+//      entries;
 //   4. frame updates (OnUpdate);
 //   5. due delayed calls;
 //   6. due routines;
@@ -174,7 +175,7 @@ class Engine {
   Scheduler scheduler_;
   // Declared before the scenes: torn-down components unregister from these.
   Audio audio_;
-  Physics physics_;
+  Physics physics_{time_};
   InputAxes axes_;
   SceneManager scenes_;
 

@@ -1,6 +1,7 @@
 // The engine's component classes that content files may name.
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Ground.h"
 #include "engine/anim/Renderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -18,7 +19,7 @@ namespace engine {
 
 void RegisterEngineClasses(ClassRegistry& registry) {
   registry.Add<Text, Image, Button, Toggle, Slider, TextInput, AudioSource, Animator, Renderer, Collider,
-               TriggerVolume, RectLayout>();
+               TriggerVolume, RectLayout, Ground>();
 }
 
 }  // namespace engine

@@ -8,18 +8,18 @@
 #include <ostream>
 #include <string>
 
+#include "app/cli/ProfileTool.h"
+#include "app/desktop/DesktopFrontEnd.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
-#include "app/desktop/DesktopFrontEnd.h"
-#include "app/start/DesktopOptions.h"
-#include "app/start/ExitCode.h"
-#include "app/start/GameApp.h"
-#include "app/cli/ProfileTool.h"
 #include "app/runner/Script.h"
 #include "app/runner/ScriptError.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StandardCommands.h"
 #include "app/runner/StandardConditions.h"
+#include "app/start/DesktopOptions.h"
+#include "app/start/ExitCode.h"
+#include "app/start/GameApp.h"
 #include "app/start/StartOptions.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
@@ -119,7 +119,8 @@ int RunScript(const StartOptions& start, const std::string& file, double frameSe
   if (!game) return status;
   {
     ScriptRunner runner(game->GetEngine(), GameApp::Classes(), out,
-                        {frameSeconds, [&game] { return game->SentAnalytics(); }});
+                        {frameSeconds, [&game] { return game->SentAnalytics(); }, {},
+                         [&game](std::string_view name) { return game->Content().FindTemplate(name); }});
     status = runner.Run(script, err);
     // Shut down while the runner still hears the log: destruction callbacks may write to it.
     if (const std::string failed = game->Shutdown(); !failed.empty()) {

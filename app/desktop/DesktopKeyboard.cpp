@@ -1,7 +1,11 @@
 #include "app/desktop/DesktopKeyboard.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/device/Device.h"
 #include "engine/device/InputAxes.h"
+#include "kit/touch/TouchControls.h"
 
 namespace app {
 
@@ -23,6 +27,22 @@ constexpr Movement kMovementKeys[] = {
     {SDL_SCANCODE_LEFT, kLeft, kArrowKey}, {SDL_SCANCODE_RIGHT, kRight, kArrowKey},
     {SDL_SCANCODE_DOWN, kDown, kArrowKey}, {SDL_SCANCODE_UP, kUp, kArrowKey},
 };
+
+struct ButtonKey {
+  SDL_Scancode scancode;
+  kit::TouchButton button;
+};
+
+// By where the keys sit, like the movement keys: under the right hand beside WASD.
+constexpr ButtonKey kButtonKeys[] = {
+    {SDL_SCANCODE_J, kit::TouchButton::Attack},   {SDL_SCANCODE_K, kit::TouchButton::Block},
+    {SDL_SCANCODE_L, kit::TouchButton::Shoot},    {SDL_SCANCODE_E, kit::TouchButton::Action},
+    {SDL_SCANCODE_F, kit::TouchButton::Mount},    {SDL_SCANCODE_G, kit::TouchButton::Dismount},
+    {SDL_SCANCODE_SPACE, kit::TouchButton::Jump},
+};
+
+// Pixels of drag in one frame that make a full axis.
+constexpr float kDragPixels = 20.0f;
 
 struct NamedKey {
   SDL_Keycode sdl;
@@ -83,6 +103,14 @@ void DesktopKeyboard::Handle(const SDL_KeyboardEvent& event, bool typing) {
   for (const Movement& movement : kMovementKeys) {
     if (movement.scancode == event.keysym.scancode) Hold(movement.direction, movement.source, down);
   }
+  for (const ButtonKey& key : kButtonKeys) {
+    if (touch_ == nullptr || key.scancode != event.keysym.scancode) continue;
+    if (!down) {
+      touch_->Release(key.button);
+    } else if (event.repeat == 0) {
+      touch_->Hold(key.button, std::numeric_limits<double>::infinity());
+    }
+  }
   // A held key repeats; the game wants one press per stroke.
   if (!down || event.repeat != 0) return;
   const std::optional<engine::Key> key = KeyFor(event.keysym.sym);
@@ -91,9 +119,45 @@ void DesktopKeyboard::Handle(const SDL_KeyboardEvent& event, bool typing) {
   if (*key == engine::Key::Escape) device_.PressKey(engine::Key::Back);
 }
 
+void DesktopKeyboard::HandleMouseButton(const SDL_MouseButtonEvent& event, bool overWidgets) {
+  const bool down = event.state == SDL_PRESSED;
+  if (event.button == SDL_BUTTON_RIGHT) {
+    dragging_ = down && !overWidgets;
+  } else if (event.button == SDL_BUTTON_LEFT && touch_ != nullptr) {
+    if (!down) {
+      touch_->Release(kit::TouchButton::Attack);
+    } else if (!overWidgets) {
+      touch_->Hold(kit::TouchButton::Attack, std::numeric_limits<double>::infinity());
+    }
+  }
+}
+
+void DesktopKeyboard::HandleMouseMotion(const SDL_MouseMotionEvent& event) {
+  if (!dragging_) return;
+  dragX_ += event.xrel;
+  dragY_ += event.yrel;
+}
+
+void DesktopKeyboard::PublishDrag() {
+  // The screen's y grows downwards; a drag upwards looks up.
+  const float x = std::clamp(static_cast<float>(dragX_) / kDragPixels, -1.0f, 1.0f);
+  const float y = std::clamp(static_cast<float>(-dragY_) / kDragPixels, -1.0f, 1.0f);
+  dragX_ = 0;
+  dragY_ = 0;
+  if (x != mouseX_) axes_.Set("Mouse X", x);
+  if (y != mouseY_) axes_.Set("Mouse Y", y);
+  mouseX_ = x;
+  mouseY_ = y;
+}
+
 void DesktopKeyboard::ReleaseAll() {
   held_ = {};
   Publish();
+  dragging_ = false;
+  dragX_ = 0;
+  dragY_ = 0;
+  PublishDrag();
+  if (touch_ != nullptr) touch_->ReleaseAll();
 }
 
 void DesktopKeyboard::Hold(std::size_t direction, std::uint8_t source, bool down) {

@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard, turned into the game's keys and its virtual movement stick.
+// The keyboard and the mouse, turned into the game's keys, its virtual movement stick, the touch
+// controls' buttons and the camera drag.
 
 #include <SDL_events.h>
 
@@ -14,18 +15,32 @@ class Device;
 class InputAxes;
 }  // namespace engine
 
+namespace kit {
+class TouchControls;
+}
+
 namespace app {
 
 /// WASD and the arrow keys hold the axes "Horizontal" and "Vertical" (-1 to 1) for as long as they are
 /// down; every key the engine knows is also pressed on the device, Escape as both Escape and Back.
+/// With touch controls, keys hold their virtual buttons while down (J attack, K block, L shoot,
+/// E action, F mount, G dismount, Space jump), the left mouse button holds attack, and a drag with
+/// the right mouse button sets the axes "Mouse X" and "Mouse Y" as a drag on the screen would.
 class DesktopKeyboard {
  public:
-  DesktopKeyboard(engine::Device& device, engine::InputAxes& axes) : device_(device), axes_(axes) {}
+  DesktopKeyboard(engine::Device& device, engine::InputAxes& axes, kit::TouchControls* touch = nullptr)
+      : device_(device), axes_(axes), touch_(touch) {}
 
   /// Takes a key going down or up. While `typing` (a text field has the keyboard) presses are the
   /// field's; releases always count, so a movement key let go while typing does not stick.
   void Handle(const SDL_KeyboardEvent& event, bool typing);
-  /// Lets go of every movement key, as when the window loses the keyboard.
+  /// Takes a mouse button going down or up; a press over the widgets (`overWidgets`) is theirs.
+  void HandleMouseButton(const SDL_MouseButtonEvent& event, bool overWidgets);
+  /// Takes mouse motion; it counts while the right button drags.
+  void HandleMouseMotion(const SDL_MouseMotionEvent& event);
+  /// Sets the drag axes from the motion since the last call; call once before each frame.
+  void PublishDrag();
+  /// Lets go of every movement key, button and drag, as when the window loses the keyboard.
   void ReleaseAll();
 
   /// The engine's key for an SDL key code; nullopt for a key the engine does not know.
@@ -37,10 +52,16 @@ class DesktopKeyboard {
 
   engine::Device& device_;
   engine::InputAxes& axes_;
+  kit::TouchControls* touch_;
   // Per direction (left, right, down, up), a bit for each key holding it: letter and arrow may both be down.
   std::array<std::uint8_t, 4> held_{};
   float horizontal_ = 0.0f;  // what the axes were last set to, so idle frames write nothing
   float vertical_ = 0.0f;
+  bool dragging_ = false;
+  int dragX_ = 0;  // pixels moved since the last PublishDrag
+  int dragY_ = 0;
+  float mouseX_ = 0.0f;  // what the drag axes were last set to
+  float mouseY_ = 0.0f;
 };
 
 }  // namespace app

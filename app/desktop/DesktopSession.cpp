@@ -7,6 +7,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
+#include "kit/touch/TouchControls.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ DesktopSession::DesktopSession(engine::Engine& engine, DesktopWindow& window,
                                const engine::ContentLibrary& content)
     : engine_(engine),
       window_(window),
-      keyboard_(engine.GetDevice(), engine.Axes()),
+      keyboard_(engine.GetDevice(), engine.Axes(), &kit::TouchControls::Of(engine)),
       sprites_(content, engine.GetLog()),
       interface_(sprites_, fonts_),
       ads_(sprites_, fonts_) {
@@ -41,13 +42,19 @@ bool DesktopSession::PollEvents() {
         keyboard_.Handle(event.key, ImGui::GetIO().WantTextInput);
         break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEBUTTONUP: {
+        // Off the widgets, the left button attacks and the right one drags the camera.
+        const bool overWidgets =
+            interface_.Covers({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        keyboard_.HandleMouseButton(event.button, overWidgets);
         if (event.button.button != SDL_BUTTON_LEFT) break;
         pointer_.push_back({event.type == SDL_MOUSEBUTTONDOWN ? DesktopInterface::Pointer::Kind::Down
                                                               : DesktopInterface::Pointer::Kind::Up,
                             {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
         break;
+      }
       case SDL_MOUSEMOTION:
+        keyboard_.HandleMouseMotion(event.motion);
         pointer_.push_back({DesktopInterface::Pointer::Kind::Move,
                             {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
         break;
@@ -64,6 +71,7 @@ bool DesktopSession::PollEvents() {
         break;
     }
   }
+  keyboard_.PublishDrag();
   return open;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/runner/CommandTable.h"
@@ -20,6 +21,7 @@
 namespace engine {
 class ClassRegistry;
 class Engine;
+class TemplateObject;
 }  // namespace engine
 
 namespace app {
@@ -42,6 +44,8 @@ class ScriptRunner {
     std::function<std::vector<kit::AnalyticsEvent>()> analytics;
     /// Runs after every frame: the desktop window draws it.
     std::function<void()> afterFrame = {};
+    /// The content's template of a name, or null; without it no template is known.
+    std::function<const engine::TemplateObject*(std::string_view)> findTemplate{};
   };
 
   /// `out` takes what print, dump, prefs and log write.
@@ -66,6 +70,10 @@ class ScriptRunner {
   std::ostream& Out() { return out_; }
   /// The seconds each frame lasts (Options::frameSeconds).
   double FrameSeconds() const { return options_.frameSeconds; }
+  /// The template named `name`, or null.
+  const engine::TemplateObject* FindTemplate(std::string_view name) const {
+    return options_.findTemplate ? options_.findTemplate(name) : nullptr;
+  }
 
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();

@@ -7,7 +7,6 @@
 
 #include "app/runner/kits/KitCommands.h"
 #include "app/runner/CommandTable.h"
-#include "app/start/ProfileListing.h"
 #include "app/runner/ScriptArgs.h"
 #include "app/runner/ScriptError.h"
 #include "app/runner/ScriptRunner.h"
@@ -18,7 +17,10 @@
 #include "engine/reflect/ClassInfo.h"
 #include "engine/Engine.h"
 #include "engine/device/InputAxes.h"
+#include "app/start/ProfileListing.h"
+#include "engine/content/TemplateObject.h"
 #include "engine/device/Key.h"
+#include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/WidgetKind.h"
@@ -283,6 +285,25 @@ Action PreparePrint(ScriptRunner& runner, const ScriptArgs& args) {
   };
 }
 
+Action PrepareSpawn(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 3);
+  const engine::TemplateObject* made = runner.FindTemplate(args.Text(0));
+  if (made == nullptr) args.Fail("unknown template " + ScriptText::Word(args.Text(0)));
+  const std::string place = args.Count() >= 2 ? args.Text(1) : std::string();
+  const std::string name = args.Count() == 3 ? args.Text(2) : std::string();
+  return [&runner, made, place, name] {
+    engine::Engine& engine = runner.GetEngine();
+    engine::SceneObject* copy = nullptr;
+    if (place.empty()) {
+      copy = &made->Instantiate(engine);
+    } else {
+      const engine::Transform& at = ScriptTarget::RequireObject(engine, place).transform;
+      copy = &made->Instantiate(engine, at.position, at.rotation);
+    }
+    if (!name.empty()) copy->SetName(name);
+  };
+}
+
 // --- Profile, checks and output
 
 Action PreparePref(ScriptRunner& runner, const ScriptArgs& args) {
@@ -372,6 +393,8 @@ void AddStandardCommands(CommandTable& table) {
   table.Add("call", {"call TARGET.OPERATION [ARGUMENT]", false, PrepareCall});
   table.Add("set", {"set TARGET.FIELD VALUE", false, PrepareSet});
   table.Add("print", {"print TARGET.FIELD", false, PreparePrint});
+  table.Add("spawn", {"spawn TEMPLATE [PATH [NAME]] (a copy at PATH's place, its root named NAME)", false,
+                      PrepareSpawn});
   table.Add("pref", {"pref KEY int|float|text VALUE, or pref KEY absent", false, PreparePref});
   table.Add("expect", {"expect CONDITION", false, PrepareExpect});
   table.Add("dump", {"dump", false, PrepareDump});

@@ -21,6 +21,7 @@
 #include "app/runner/ScriptText.h"
 #include "app/runner/ValueText.h"
 #include "app/runner/WidgetState.h"
+#include "app/runner/kits/FightConditions.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/Engine.h"
@@ -542,6 +543,7 @@ void AddStandardConditions(ConditionTable& table) {
   AddCountables(table, {LogLines(), Plays(), AnalyticsEvents(), OpenedAddresses(), Vibrations()});
   AddComponentCountForm(table);
   AddLayoutForm(table);
+  AddFightConditions(table);
   AddPathForms(table);
   AddFieldForm(table);
 }

@@ -95,4 +95,33 @@ class Event {
   bool removed_ = false;
 };
 
+/// Keeps one handler on an event and takes it off when destroyed, for holders that the event
+/// outlives (an engine's per-run services on the engine's own events).
+template <class... Args>
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Reset(); }
+
+  /// Puts `handler` on `event`, taking off the one it held before.
+  void Subscribe(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+    Reset();
+    handle_ = event.Add(std::move(handler));
+    event_ = &event;
+  }
+  /// Takes the handler off.
+  void Reset() {
+    if (event_ != nullptr) event_->Remove(handle_);
+    event_ = nullptr;
+  }
+  /// True while a handler is on.
+  bool Active() const { return event_ != nullptr; }
+
+ private:
+  Event<Args...>* event_ = nullptr;
+  EventHandle handle_ = 0;
+};
+
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/reflect/ClassBuilder.h"
 #include "engine/Engine.h"
+#include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -15,7 +15,8 @@ const ClassInfo& TriggerVolume::StaticClass() {
           .Field("size", &TriggerVolume::size)
           .Field("radius", &TriggerVolume::radius)
           .Field("acceptTags", &TriggerVolume::acceptTags)
-          .Event("onTriggerEnter", &TriggerVolume::onTriggerEnter, ValueKind::Object);
+          .Event("onTriggerEnter", &TriggerVolume::onTriggerEnter, ValueKind::Object)
+          .Event("onTriggerExit", &TriggerVolume::onTriggerExit, ValueKind::Object);
   return info;
 }
 

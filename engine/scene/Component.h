@@ -10,6 +10,7 @@
 //                 its first update. A component enabled during a frame gets it the next frame.
 //   each frame, while enabled and active:
 //     OnFixedUpdate   zero or more times, once per fixed step owed by the scaled time;
+//     OnTriggerExit   after the fixed step in which another object left one of its volumes;
 //     OnTriggerEnter  after the fixed step in which another object entered one of its volumes;
 //     OnUpdate;       (then the frame's due delayed calls and routines run)
 //     OnLateUpdate;
@@ -95,6 +96,7 @@ class Component : public Reflected {
   // override never calls the base hook: that would switch itself off.
   virtual void OnFixedUpdate() { idle_ |= kIdleFixedUpdate; }
   virtual void OnTriggerEnter(SceneObject& /*other*/) {}
+  virtual void OnTriggerExit(SceneObject& /*other*/) {}
   virtual void OnUpdate() { idle_ |= kIdleUpdate; }
   virtual void OnLateUpdate() { idle_ |= kIdleLateUpdate; }
   virtual void OnDraw() { idle_ |= kIdleDraw; }

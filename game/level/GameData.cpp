@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
+#include "engine/content/TemplateObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "kit/horse/HorseController.h"
 
 namespace game {
 
@@ -49,8 +54,20 @@ void GameData::CheckContent(std::vector<std::string>& problems) const {
       problems.push_back(fmt::format("/fields/{}: the level controller needs this template", field));
   }
   for (std::size_t i = 0; i < horseTemplates.size(); ++i) {
-    if (horseTemplates[i] == nullptr)
+    if (horseTemplates[i] == nullptr) {
       problems.push_back(fmt::format("/fields/horseTemplates/{}: a horse template is null", i));
+      continue;
+    }
+    // A horse nobody can ride strands a horse level; a copy shows what the template makes.
+    try {
+      if (horseTemplates[i]->Build()->GetComponent<kit::HorseController>() == nullptr) {
+        problems.push_back(
+            fmt::format("/fields/horseTemplates/{}: template {} has no HorseController on its root", i,
+                        horseTemplates[i]->Name()));
+      }
+    } catch (const std::exception&) {
+      // A template that did not load has its own faults reported.
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 #include "app/desktop/DesktopKeyboard.h"
 #include "engine/device/HeadlessDevice.h"
 #include "engine/device/InputAxes.h"
+#include "engine/Engine.h"
+#include "kit/touch/TouchControls.h"
 
 namespace app {
 namespace {
@@ -127,6 +129,59 @@ TEST_F(DesktopKeyboardTest, IdleKeysLeaveAxesThatOthersSet) {
   Down(SDLK_SPACE, SDL_SCANCODE_SPACE);
   Down(SDLK_w, SDL_SCANCODE_W);
   EXPECT_EQ(axes.Get("Horizontal"), 0.5f);
+}
+
+TEST(DesktopTouchTest, KeysAndTheMouseHoldTheVirtualButtonsAndDragTheCamera) {
+  engine::Engine engine;
+  kit::TouchControls& touch = kit::TouchControls::Of(engine);
+  DesktopKeyboard keyboard(engine.GetDevice(), engine.Axes(), &touch);
+  const auto frame = [&] { engine.Step(1.0 / 60.0); };
+
+  keyboard.Handle(KeyEvent(SDLK_j, SDL_SCANCODE_J, true), false);
+  frame();
+  EXPECT_TRUE(touch.Down(kit::TouchButton::Attack));
+  keyboard.Handle(KeyEvent(SDLK_j, SDL_SCANCODE_J, true, true), false);  // the key repeats
+  frame();
+  frame();
+  EXPECT_TRUE(touch.Held(kit::TouchButton::Attack)) << "held as long as the key is down";
+  keyboard.Handle(KeyEvent(SDLK_j, SDL_SCANCODE_J, false), false);
+  frame();
+  EXPECT_TRUE(touch.Up(kit::TouchButton::Attack));
+
+  SDL_MouseButtonEvent click{};
+  click.button = SDL_BUTTON_LEFT;
+  click.state = SDL_PRESSED;
+  keyboard.HandleMouseButton(click, true);  // on a widget: the widget's
+  frame();
+  EXPECT_FALSE(touch.Held(kit::TouchButton::Attack));
+  keyboard.HandleMouseButton(click, false);
+  frame();
+  EXPECT_TRUE(touch.Down(kit::TouchButton::Attack));
+
+  SDL_MouseMotionEvent motion{};
+  motion.xrel = 10;
+  motion.yrel = -30;
+  keyboard.HandleMouseMotion(motion);  // no drag without the right button
+  keyboard.PublishDrag();
+  EXPECT_EQ(engine.Axes().Get("Mouse X"), 0.0f);
+  SDL_MouseButtonEvent right{};
+  right.button = SDL_BUTTON_RIGHT;
+  right.state = SDL_PRESSED;
+  keyboard.HandleMouseButton(right, false);
+  keyboard.HandleMouseMotion(motion);
+  keyboard.PublishDrag();
+  EXPECT_EQ(engine.Axes().Get("Mouse X"), 0.5f);
+  EXPECT_EQ(engine.Axes().Get("Mouse Y"), 1.0f) << "upwards, and clamped";
+  keyboard.PublishDrag();
+  EXPECT_EQ(engine.Axes().Get("Mouse X"), 0.0f) << "a drag that stops stops the camera";
+
+  keyboard.Handle(KeyEvent(SDLK_k, SDL_SCANCODE_K, true), false);
+  keyboard.ReleaseAll();
+  frame();
+  frame();
+  EXPECT_FALSE(touch.Held(kit::TouchButton::Block));
+  EXPECT_FALSE(touch.Held(kit::TouchButton::Attack));
+  engine.Shutdown();
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "kit/touch/TouchControls.h"
+#include "kit/touch/VirtualButton.h"
 
 namespace app {
 namespace {
@@ -32,6 +34,8 @@ class Probe : public engine::Component {
   std::int32_t cashAtStart = -1;
   std::int32_t backs = 0;
   std::int32_t updates = 0;
+  std::int32_t attacks = 0;      // frames in which attack went down
+  std::int32_t blockFrames = 0;  // frames in which block was held
   float speed = 0.1f;
   float steer = 0.0f;
   engine::Vector3 spot{1.0f, 2.5f, 0.0f};
@@ -55,6 +59,9 @@ class Probe : public engine::Component {
     if (engine.GetDevice().KeyDown(engine::Key::Back)) ++backs;
     ++updates;
     steer = engine.Axes().Get("Horizontal");
+    const kit::TouchControls& touch = kit::TouchControls::Of(engine);
+    attacks += touch.Down(kit::TouchButton::Attack) ? 1 : 0;
+    blockFrames += touch.Held(kit::TouchButton::Block) ? 1 : 0;
   }
 };
 
@@ -68,6 +75,8 @@ const engine::ClassInfo& Probe::StaticClass() {
           .Field("cashAtStart", &Probe::cashAtStart)
           .Field("backs", &Probe::backs)
           .Field("updates", &Probe::updates)
+          .Field("attacks", &Probe::attacks)
+          .Field("blockFrames", &Probe::blockFrames)
           .Field("speed", &Probe::speed)
           .Field("steer", &Probe::steer)
           .Field("spot", &Probe::spot)
@@ -95,6 +104,7 @@ void BuildStart(engine::Scene& scene) {
   probe.sound = &game.CreateChild("Sound").AddComponent<engine::Toggle>();
   probe.panel = &game.CreateChild("Panel");
   probe.panel->SetActive(false);
+  probe.panel->CreateChild("Mount").AddComponent<kit::VirtualButton>().button = "mount";
 }
 
 struct Outcome {
@@ -183,6 +193,20 @@ TEST_F(ScriptRunnerTest, AKeyIsDownInTheNextFrameOnlyWhileAnAxisHoldsUntilChange
       "frames 1\nkey back\naxis Horizontal -0.5\nexpect Probe.backs == 0\nframes 3\nexpect Probe.backs == 1\n"
       "expect Probe.steer == -0.5\naxis Horizontal 0\nframes 1\nexpect Probe.steer == 0\n");
   EXPECT_EQ(outcome.status, kExitOk) << outcome.err;
+}
+
+TEST_F(ScriptRunnerTest, VirtualButtonsArePressedHeldAndReleasedAsTheScreenShowsThem) {
+  const Outcome outcome = Run(
+      "frames 1\npress attack\nframes 3\nexpect Probe.attacks == 1\n"
+      "hold block 0.5\nwait 1\nexpect Probe.blockFrames == 30\n"
+      "hold block 10\nframes 2\nrelease block\nframes 2\nexpect Probe.blockFrames == 32\n");
+  EXPECT_EQ(outcome.status, kExitOk) << outcome.err;
+  const Outcome hidden = Run("frames 1\npress mount\n");
+  EXPECT_EQ(hidden.status, kExitFailed);
+  EXPECT_NE(hidden.err.find("expected the mount button shown, got hidden"), std::string::npos) << hidden.err;
+  const Outcome unknown = Run("press punch\n");
+  EXPECT_EQ(unknown.status, kExitBadScript);
+  EXPECT_NE(unknown.err.find("attack|block"), std::string::npos) << unknown.err;
 }
 
 TEST_F(ScriptRunnerTest, ReferenceFieldsCompareTheStateOfWhatTheyReferTo) {

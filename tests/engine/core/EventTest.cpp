@@ -63,5 +63,22 @@ TEST(MainThreadExecutorTest, ActionsFromOtherThreadsRunOnTheNextDrainInOrder) {
   EXPECT_EQ(order.back(), -1);
 }
 
+TEST(EventTest, ASubscriptionHoldsOneHandlerUntilItGoes) {
+  Event<int> event;
+  int sum = 0;
+  {
+    Subscription<int> subscription;
+    subscription.Subscribe(event, [&](int n) { sum += n; });
+    subscription.Subscribe(event, [&](int n) { sum += 10 * n; });  // replaces the first
+    event.Raise(1);
+    EXPECT_EQ(sum, 10);
+    EXPECT_EQ(event.Count(), 1u);
+    EXPECT_TRUE(subscription.Active());
+  }
+  EXPECT_EQ(event.Count(), 0u) << "taken off when the subscription went";
+  event.Raise(1);
+  EXPECT_EQ(sum, 10);
+}
+
 }  // namespace
 }  // namespace engine
