@@ -2,13 +2,16 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "game/controls/CustomActionCamera.h"
+#include "game/controls/LevelHooks.h"
 #include "game/controls/LookAt.h"
+#include "game/controls/MiniMapActivator.h"
+#include "game/controls/PlayerUIManager.h"
 #include "game/controls/TyreRotation.h"
 
 namespace game {
 
 void RegisterControlClasses(engine::ClassRegistry& registry) {
-  registry.Add<LookAt, CustomActionCamera, TyreRotation>();
+  registry.Add<PlayerUIManager, MiniMapActivator, LevelHooks, LookAt, CustomActionCamera, TyreRotation>();
 }
 
 }  // namespace game

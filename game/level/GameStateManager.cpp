@@ -22,7 +22,10 @@
 #include "game/menus/SenstivitySettings.h"
 #include "game/menus/SoundSwitches.h"
 #include "game/profile/PrefsManager.h"
+#include "game/controls/PlayerUIManager.h"
 #include "kit/analytics/AnalyticsService.h"
+#include "kit/character/ThirdPersonCamera.h"
+#include "kit/minimap/MiniMap.h"
 
 namespace game {
 
@@ -287,13 +290,22 @@ void GameStateManager::SpawnPlayer() {
       const std::int32_t pick = engine.GetRandom().Range(0, static_cast<std::int32_t>(horses.size()));
       Spawn(engine, horses[static_cast<std::size_t>(pick)], at);
     }
+    if (PlayerUIManager* panel = PlayerUIManager::instance) panel->HideAllWeaponsButtons();
   } else {
     camera = Spawn(engine, gameData->cameraWarriorWithoutHorse, nullptr);
     player = Spawn(engine, gameData->warriorWithoutHorse, playerInsPos);
+    if (PlayerUIManager* panel = PlayerUIManager::instance) {
+      panel->ShowAllWeaponsButtons();
+      panel->HideMoutButton();
+    }
+  }
+  if (camera != nullptr) {
+    if (auto* rig = camera->GetComponent<kit::ThirdPersonCamera>()) rig->SetTarget(player);
   }
   if (companionInsPos != nullptr) {
     if (auto* companion = companionInsPos->GetComponent<CompanionIns>()) companion->InstantiateCompanion();
   }
+  if (useMinimap && miniMap != nullptr) miniMap->SetTarget(player);
 }
 
 // --- Playing

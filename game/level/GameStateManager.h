@@ -29,6 +29,10 @@ class Text;
 class Toggle;
 }  // namespace engine
 
+namespace kit {
+class MiniMap;
+}
+
 namespace game {
 
 class GameData;
@@ -97,7 +101,7 @@ class GameStateManager : public engine::Component {
   engine::SceneObject* levelFailScreen = nullptr;      // the level-failed screen
   engine::Text* timesUpText = nullptr;                 // "Time Over." after a time-out
   engine::SceneObject* miniMapObject = nullptr;        // the minimap's interface
-  engine::Component* miniMap = nullptr;                // the minimap; its target becomes the warrior
+  kit::MiniMap* miniMap = nullptr;                     // the minimap; its target becomes the warrior
   bool useMinimap = false;                             // the level shows the minimap
   engine::SceneObject* skipLevel = nullptr;            // the skip-level offer
   engine::SceneObject* doubleReward = nullptr;         // the double-reward offer

@@ -11,12 +11,13 @@
 #include "game/level/LeveFailWaitRadial.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
+#include "game/level/vActiveEnemyFromStealth.h"
 
 namespace game {
 
 void RegisterLevelClasses(engine::ClassRegistry& registry) {
   registry.Add<GameData, LevelManager, LevelLoader, CompanionIns, EnvPatchLoader, GameStateManager, EnemyManager,
-               DoorOpen, DoorHandle, LeveFailWaitRadial>();
+               DoorOpen, DoorHandle, LeveFailWaitRadial, vActiveEnemyFromStealth>();
 }
 
 }  // namespace game
