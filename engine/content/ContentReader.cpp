@@ -392,7 +392,8 @@ ObjectTree ContentReader::ReadTemplateObject(const json& object) {
 
 const json* ContentReader::ObjectMember(const json& document) {
   const JsonLocation root;
-  if (!CheckObject(document, root, {"object"})) return nullptr;
+  // A template's file names its template beside its object, so a scene may place a template too.
+  if (!CheckObject(document, root, {"name", "object"})) return nullptr;
   return Member(document, "object", root, true);
 }
 

@@ -317,9 +317,9 @@ const FaultCase kFaults[] = {
      R"({ "object": { "name": "Camp", "components": [ { "class": "Menu", "fields": { "level": -1 } } ],
         "children": [ { "name": "Scout" } ] } })",
      "levels/Camp.json", "/object/components/0/fields/level", "must not be negative"},
-    {"PlacedFileOfTheWrongShape", "levels/Camp.json", R"({ "name": "Camp", "object": { "name": "Camp", "components": [ { "class": "Menu" } ],
+    {"PlacedFileOfTheWrongShape", "levels/Camp.json", R"({ "level": "Camp", "object": { "name": "Camp", "components": [ { "class": "Menu" } ],
         "children": [ { "name": "Scout" } ] } })",
-     "levels/Camp.json", "/name", R"(unknown key "name")"},
+     "levels/Camp.json", "/level", R"(unknown key "level")"},
     {"PlacementCycle", "levels/Camp.json",
      R"({ "object": { "name": "Camp", "components": [ { "class": "Menu" } ],
         "children": [ { "name": "Scout" }, { "place": "levels/Camp.json" } ] } })",
@@ -537,6 +537,18 @@ TEST_F(ContentTest, APlacedFileJoinsTheSceneAsOftenAsItIsPlaced) {
   EXPECT_TRUE(outpostScout->GetComponent<Button>()->Click());
   EXPECT_EQ(outpostMenu->fired, 1);
   EXPECT_EQ(campMenu->fired, 0);
+}
+
+TEST_F(ContentTest, AScenePlacesATemplatesFileLikeAnyOther) {
+  std::map<std::string, std::string> files = kValidFolder;
+  files["scenes/Menus.json"] = MenusScene(R"({ "place": "templates/Squad.json", "position": [5, 0, 0] })");
+  WriteFolder(files);
+  Load().AddScenesTo(engine.Scenes());
+  ASSERT_TRUE(engine.Launch());
+  SceneObject* squad = ActiveScene().Find("Squad");
+  ASSERT_NE(squad, nullptr);
+  EXPECT_EQ(squad->transform.position, (Vector3{5, 0, 0}));
+  EXPECT_EQ(squad->GetComponent<Menu>()->panel, squad->FindChild("Scout"));
 }
 
 TEST_F(ContentTest, ABigSceneLoadsOverSeveralFramesShowingProgress) {
