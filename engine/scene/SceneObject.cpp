@@ -81,6 +81,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
   if (activeInHierarchy_) {
     Engine& engine = Engine::Current();
+    engine.PlaceAdded(*this, added);
     added.created_ = true;
     added.OnCreate();
     if (added.enabled_ && activeInHierarchy_ && !added.live_) engine.Enter(added);
