@@ -1,5 +1,6 @@
 // What loading a scene file costs beyond reading its JSON: a story scene of 20 level roots of 300
-// objects each, loaded into a scene that never runs, against parsing the same file alone. Prints the
+// objects each, loaded into a scene that never runs and freed, against reading, parsing and freeing
+// the same file as a JSON document. Both sides free what they made inside the timing. Prints the
 // ratio after the table.
 
 #include <benchmark/benchmark.h>
@@ -103,16 +104,14 @@ void SceneLoad(benchmark::State& state) {
     auto loader = source();
     while (loader->Advance(*scene) < 1.0f) {
     }
-    state.PauseTiming();  // freeing the scene is not part of loading it
     objects = scene->ObjectCount();
-    scene.reset();
-    state.ResumeTiming();
+    scene.reset();  // freed in the timing, as the floor frees its document
   }
   state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(SceneLoad)->Unit(benchmark::kMillisecond);
 
-// The floor: the same file read and parsed into a JSON document, nothing more.
+// The floor: the same file read, parsed into a JSON document and freed, nothing more.
 void JsonParseOnly(benchmark::State& state) {
   const fs::path path = Content().folder / "scenes" / "StoryOne_Levels.json";
   for (auto _ : state) {
@@ -121,9 +120,7 @@ void JsonParseOnly(benchmark::State& state) {
     buffer << in.rdbuf();
     auto document = std::make_unique<nlohmann::json>(nlohmann::json::parse(std::move(buffer).str()));
     benchmark::DoNotOptimize(document.get());
-    state.PauseTiming();
     document.reset();
-    state.ResumeTiming();
   }
 }
 BENCHMARK(JsonParseOnly)->Unit(benchmark::kMillisecond);
