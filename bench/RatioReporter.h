@@ -60,9 +60,8 @@ inline int RunBenchmarks(int argc, char** argv,
   static char aggregates[] = "--benchmark_display_aggregates_only=true";
   for (char* flag : {repetitions, interleaving, aggregates}) {
     const std::string name(flag, std::string(flag).find('='));
-    const bool given = std::any_of(args.begin() + 1, args.end(), [&](const char* arg) {
-      return std::string(arg).rfind(name, 0) == 0;
-    });
+    const bool given = std::any_of(args.begin() + 1, args.end(),
+                                   [&](const char* arg) { return std::string(arg).rfind(name, 0) == 0; });
     if (!given) args.insert(args.begin() + 1, flag);
   }
   argc = static_cast<int>(args.size());

@@ -10,7 +10,6 @@
 
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
-#include "app/desktop/DesktopFrontEnd.h"
 #include "app/start/DesktopOptions.h"
 #include "app/start/ExitCode.h"
 #include "app/start/GameApp.h"
@@ -200,7 +199,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (quitAfterOption->count() > 0) desktop.quitAfter = quitAfter;
     if (screenshotOption->count() > 0) desktop.screenshot = screenshot;
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
-    return RunDesktop(desktopFlags.Options(), desktop, err_);
+    return window_(argv, desktopFlags.Options(), desktop, err_);
   } catch (const engine::StoreError& e) {
     err_ << e.what() << '\n';
     return kExitStore;

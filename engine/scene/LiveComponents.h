@@ -80,8 +80,8 @@ class LiveComponents {
 
 template <LiveComponents::Hook hook>
 void LiveComponents::Run() {
-  static constexpr void (Component::*callbacks[kHooks])() = {
-      &Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate, &Component::OnDraw};
+  static constexpr void (Component::*callbacks[kHooks])() = {&Component::OnFixedUpdate, &Component::OnUpdate,
+                                                             &Component::OnLateUpdate, &Component::OnDraw};
   static constexpr std::uint8_t bit = 1u << hook;
   Join();
   List& list = lists_[hook];
