@@ -59,7 +59,10 @@ std::vector<DesktopScreens::Screen> DesktopScreens::Collect(const engine::SceneM
     for (std::size_t j = 0; j < i; ++j) {
       if (paths[j] == paths[i]) ++copies;
     }
-    if (copies > 1) screens[i].id += "#" + std::to_string(copies);
+    if (copies > 1) {
+      screens[i].id += '#';
+      screens[i].id += std::to_string(copies);
+    }
   }
   return screens;
 }

@@ -57,9 +57,15 @@ std::string ObjectTree::PointerOf(std::size_t object, std::size_t component) con
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const bool root = objects_[*it].parent == kNone;
     if (!root) out += "/children";
-    if (!root || rootsAreArray_) out += "/" + std::to_string(objects_[*it].siblingIndex);
+    if (!root || rootsAreArray_) {
+      out += '/';
+      out += std::to_string(objects_[*it].siblingIndex);
+    }
   }
-  if (component != kNone) out += "/components/" + std::to_string(component);
+  if (component != kNone) {
+    out += "/components/";
+    out += std::to_string(component);
+  }
   return out;
 }
 
