@@ -10,19 +10,17 @@
 //   that commits three changed keys to a profile file (the store's own cost).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/start/GameApp.h"
 #include "bench/MallocCounter.h"
 #include "bench/RatioReporter.h"
+#include "bench/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Scene.h"
@@ -30,8 +28,6 @@
 #include "engine/store/KeyValueStore.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A component that does a little work every frame, like a typical game component.
 class Spinner : public engine::Component {
@@ -199,20 +195,15 @@ const engine::ClassInfo& Collector::StaticClass() {
 }
 
 void BM_SteadyFrameAllocationsStoreCommit(benchmark::State& state) {
-  std::string pattern = (fs::temp_directory_path() / "frame-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return state.SkipWithError("mkdtemp failed");
-  {
-    engine::Engine::Options options;
-    options.store = std::make_unique<engine::KeyValueStore>(
-        engine::KeyValueStore::OpenFile(fs::path(pattern) / "profile.db"));
-    engine::Engine engine(std::move(options));
-    BuildLevels(engine, 1, 300);
-    engine.CreateObject("collector").AddComponent<Collector>();
-    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
-    CountFrames(state, engine);
-  }
-  std::error_code ignored;
-  fs::remove_all(pattern, ignored);
+  const bench::TempFolder folder("frame-bench");
+  engine::Engine::Options options;
+  options.store =
+      std::make_unique<engine::KeyValueStore>(engine::KeyValueStore::OpenFile(folder.Path() / "profile.db"));
+  engine::Engine engine(std::move(options));
+  BuildLevels(engine, 1, 300);
+  engine.CreateObject("collector").AddComponent<Collector>();
+  for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+  CountFrames(state, engine);
 }
 BENCHMARK(BM_SteadyFrameAllocationsStoreCommit);
 

@@ -4,7 +4,6 @@
 // ratio after the table.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,10 +12,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "bench/RatioReporter.h"
+#include "bench/TempFolder.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Scene.h"
@@ -67,9 +66,6 @@ std::string LevelsScene() {
 class BenchContent {
  public:
   BenchContent() {
-    std::string pattern = (fs::temp_directory_path() / "scene-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    folder = pattern;
     fs::create_directories(folder / "scenes");
     std::ofstream(folder / "build.json") << R"({ "scenes": ["StoryOne_Levels"] })";
     std::ofstream(folder / "scenes" / "StoryOne_Levels.json") << LevelsScene();
@@ -79,13 +75,9 @@ class BenchContent {
   }
   BenchContent(const BenchContent&) = delete;
   BenchContent& operator=(const BenchContent&) = delete;
-  ~BenchContent() {
-    library.reset();
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
 
-  fs::path folder;
+  bench::TempFolder temp{"scene-bench"};  // outlives the library that reads from it
+  fs::path folder = temp.Path();
   engine::ClassRegistry registry;
   std::unique_ptr<engine::ContentLibrary> library;
 };

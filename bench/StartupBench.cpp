@@ -7,23 +7,20 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/TempFolder.h"
 
 extern char** environ;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Runs the program with `args`, its output thrown away; false unless it exits with status 0.
 bool Spawn(const std::vector<std::string>& args) {
@@ -53,30 +50,11 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args) {
   }
 }
 
-// A script of one frame, in a folder removed with it.
-class OneFrameScript {
- public:
-  OneFrameScript() {
-    std::string pattern = (fs::temp_directory_path() / "startup-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    folder = pattern;
-    std::ofstream(folder / "one-frame.script") << "frames 1\n";
-  }
-  OneFrameScript(const OneFrameScript&) = delete;
-  OneFrameScript& operator=(const OneFrameScript&) = delete;
-  ~OneFrameScript() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  fs::path File() const { return folder / "one-frame.script"; }
-
- private:
-  fs::path folder;
-};
-
 void StartToFirstFrame(benchmark::State& state) {
-  const OneFrameScript script;
-  Measure(state, {WARRIOR_PROGRAM, "run", "--memory", "--script", script.File().string()});
+  const bench::TempFolder folder("startup-bench");
+  const std::filesystem::path script = folder.Path() / "one-frame.script";
+  std::ofstream(script) << "frames 1\n";
+  Measure(state, {WARRIOR_PROGRAM, "run", "--memory", "--script", script.string()});
 }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
