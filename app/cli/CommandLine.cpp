@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/cli/ProfileTool.h"
-#include "app/desktop/DesktopFrontEnd.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Script.h"
@@ -221,7 +220,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
     if (windowScriptOption->count() > 0) desktop.script = windowScript;
     desktop.frameSeconds = windowFrameSeconds;
-    return RunDesktop(desktopFlags.Options(), desktop, out_, err_);
+    return window_(argv, desktopFlags.Options(), desktop, out_, err_);
   } catch (const engine::StoreError& e) {
     err_ << e.what() << '\n';
     return kExitStore;
