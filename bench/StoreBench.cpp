@@ -36,6 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// "literal" + string, built by appending: g++ 12 at -O3 mistakes the insertion for overlapping copies.
+std::string Cat(std::string_view head, std::string_view tail) { return std::string(head).append(tail); }
+
 const std::array<std::string, 4> zones = {"harbour", "old town", "catacombs", "keep"};
 constexpr std::int64_t kProfileSizes[] = {1 << 10, 16 << 10, 256 << 10, 1 << 20};
 
@@ -267,33 +270,34 @@ int main(int argc, char** argv) {
   args.insert(args.end(), argv + 1, argv + argc);
   int count = static_cast<int>(args.size());
   return bench::RunBenchmarks(count, args.data(), [](const bench::RatioReporter& r) {
-    const std::string smallest = "/" + std::to_string(kProfileSizes[0]);
-    const std::string largest = "/" + std::to_string(kProfileSizes[std::size(kProfileSizes) - 1]);
+    const auto slash = [](std::int64_t bytes) { return std::string("/").append(std::to_string(bytes)); };
+    const std::string smallest = slash(kProfileSizes[0]);
+    const std::string largest = slash(kProfileSizes[std::size(kProfileSizes) - 1]);
     std::printf("Medians. Goals: store <= 1.5x its raw floor, 1 MB <= 1.3x 1 KB, <= 20 allocations a commit.\n");
     for (const std::int64_t bytes : kProfileSizes) {
-      const std::string size = "/" + std::to_string(bytes);
-      const std::string at = " (" + SizeName(bytes) + " profile):";
-      r.PrintRatio("store commit / raw transaction" + at, "Store_AppCrashSafe" + size,
-                   "RawSqlite_AppCrashSafe" + size);
-      r.PrintRatio("app-crash-safe rewrite / store" + at, "Rewrite_AppCrashSafe" + size,
-                   "Store_AppCrashSafe" + size);
-      r.PrintRatio("power-loss-safe rewrite / WAL, FULL" + at, "Rewrite_PowerLossSafe" + size,
-                   "RawSqlite_PowerLossSafe" + size);
+      const std::string size = slash(bytes);
+      const std::string at = std::string(" (").append(SizeName(bytes)).append(" profile):");
+      r.PrintRatio(Cat("store commit / raw transaction", at), Cat("Store_AppCrashSafe", size),
+                   Cat("RawSqlite_AppCrashSafe", size));
+      r.PrintRatio(Cat("app-crash-safe rewrite / store", at), Cat("Rewrite_AppCrashSafe", size),
+                   Cat("Store_AppCrashSafe", size));
+      r.PrintRatio(Cat("power-loss-safe rewrite / WAL, FULL", at), Cat("Rewrite_PowerLossSafe", size),
+                   Cat("RawSqlite_PowerLossSafe", size));
     }
-    r.PrintRatio("store commit, 1 MB profile / 1 KB profile:", "Store_AppCrashSafe" + largest,
-                 "Store_AppCrashSafe" + smallest);
-    r.PrintRatio("raw SQLite transaction, 1 MB profile / 1 KB profile:", "RawSqlite_AppCrashSafe" + largest,
-                 "RawSqlite_AppCrashSafe" + smallest);
-    r.PrintRatio("app-crash-safe rewrite, 1 MB profile / 1 KB profile:", "Rewrite_AppCrashSafe" + largest,
-                 "Rewrite_AppCrashSafe" + smallest);
+    r.PrintRatio("store commit, 1 MB profile / 1 KB profile:", Cat("Store_AppCrashSafe", largest),
+                 Cat("Store_AppCrashSafe", smallest));
+    r.PrintRatio("raw SQLite transaction, 1 MB profile / 1 KB profile:", Cat("RawSqlite_AppCrashSafe", largest),
+                 Cat("RawSqlite_AppCrashSafe", smallest));
+    r.PrintRatio("app-crash-safe rewrite, 1 MB profile / 1 KB profile:", Cat("Rewrite_AppCrashSafe", largest),
+                 Cat("Rewrite_AppCrashSafe", smallest));
     r.PrintRatio("store commit / unchanged-frame commit (16 KB profile):", "Store_AppCrashSafe/16384",
                  "Store_NothingChanged/16384");
     for (const std::int64_t bytes : kProfileSizes) {
-      const std::string name = "Store_AppCrashSafe/" + std::to_string(bytes);
+      const std::string name = Cat("Store_AppCrashSafe/", std::to_string(bytes));
       const double store = r.Counter(name, "allocs");
-      const double raw = r.Counter("RawSqlite_AppCrashSafe/" + std::to_string(bytes), "allocs");
+      const double raw = r.Counter(Cat("RawSqlite_AppCrashSafe/", std::to_string(bytes)), "allocs");
       if (store >= 0 && raw >= 0) {
-        std::printf("%-56s %6.1f (raw SQLite %.1f)\n", ("allocations per store commit (" + SizeName(bytes) + "):").c_str(),
+        std::printf("%-56s %6.1f (raw SQLite %.1f)\n", (Cat("allocations per store commit (", SizeName(bytes)) + "):").c_str(),
                     store, raw);
       }
     }
