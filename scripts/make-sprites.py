@@ -425,12 +425,7 @@ def coin_icon(size):
     d.ellipse((S * 0.06, S * 0.1, S * 0.94, S * 0.98), fill=GOLD_DARK + (255,))
     d.ellipse((S * 0.06, S * 0.04, S * 0.94, S * 0.92), fill=GOLD + (255,))
     d.ellipse((S * 0.18, S * 0.16, S * 0.82, S * 0.8), outline=GOLD_LIGHT + (255,), width=int(S * 0.05))
-    star = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = S * (0.2 if i % 2 == 0 else 0.09)
-        star.append((S * 0.5 + r * math.cos(a), S * 0.48 + r * math.sin(a)))
-    d.polygon(star, fill=GOLD_LIGHT + (255,))
+    d.polygon(star_points(S * 0.5, S * 0.48, S * 0.2), fill=GOLD_LIGHT + (255,))
     return finish(outlined(img, SS * 2), size, size)
 
 
