@@ -226,6 +226,81 @@ def cross(d, cx, cy, r, colour):
                    cy + py * r * 0.8 + w / 2), fill=colour)
 
 
+def arrow_back(d, cx, cy, r, colour):
+    """A return arrow: a hook bending back to the left, its head at the left."""
+    w = int(r * 0.3)
+    d.arc((cx - r * 0.55, cy - r * 0.75, cx + r * 0.85, cy + r * 0.55), 270, 90, fill=colour, width=w)
+    d.line([(cx + r * 0.15, cy - r * 0.75), (cx - r * 0.3, cy - r * 0.75)], fill=colour, width=w)
+    d.line([(cx + r * 0.15, cy + r * 0.55), (cx - r * 0.55, cy + r * 0.55)], fill=colour, width=w)
+    d.polygon([(cx - r * 0.95, cy - r * 0.75), (cx - r * 0.25, cy - r * 1.2), (cx - r * 0.25, cy - r * 0.3)],
+              fill=colour)
+
+
+def chevron(direction):
+    """A thick chevron pointing left (-1) or right (1)."""
+    def draw(d, cx, cy, r, colour):
+        tip = cx + direction * r * 0.55
+        back = cx - direction * r * 0.35
+        w = int(r * 0.36)
+        d.line([(back, cy - r * 0.85), (tip, cy), (back, cy + r * 0.85)], fill=colour, width=w, joint="curve")
+        for y in (cy - r * 0.85, cy + r * 0.85):
+            d.ellipse((back - w / 2, y - w / 2, back + w / 2, y + w / 2), fill=colour)
+    return draw
+
+
+def star_points(cx, cy, r, inner=0.45):
+    points = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * inner
+        points.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return points
+
+
+def star(d, cx, cy, r, colour):
+    d.polygon(star_points(cx, cy + r * 0.06, r * 1.05), fill=colour)
+
+
+def shield(d, cx, cy, r, colour):
+    """A shield with a tick on it: the agreement."""
+    top, bottom, half = cy - r * 0.95, cy + r * 1.05, r * 0.85
+    right = [(cx, top), (cx + half * 0.5, top + r * 0.12), (cx + half, top + r * 0.1)]
+    for i in range(1, 13):
+        t = i / 12
+        right.append((cx + half * math.cos(t * math.pi / 2) ** 0.7, top + r * 0.1 + (bottom - top - r * 0.1) * t))
+    left = [(2 * cx - x, y) for x, y in reversed(right[1:])]
+    d.polygon(right + left, fill=colour)
+    d.line([(cx - r * 0.38, cy + r * 0.02), (cx - r * 0.08, cy + r * 0.32), (cx + r * 0.42, cy - r * 0.3)],
+           fill=SLATE_DARK, width=int(r * 0.2), joint="curve")
+
+
+def grid4(d, cx, cy, r, colour):
+    s = r * 0.78
+    g = r * 0.16
+    for dx in (-1, 1):
+        for dy in (-1, 1):
+            x0 = cx + g / 2 if dx > 0 else cx - g / 2 - s
+            y0 = cy + g / 2 if dy > 0 else cy - g / 2 - s
+            d.rounded_rectangle((x0, y0, x0 + s, y0 + s), radius=s * 0.25, fill=colour)
+
+
+def bubble(d, cx, cy, r, colour):
+    """A speech bubble with three dots: the maker's social page."""
+    d.rounded_rectangle((cx - r, cy - r * 0.8, cx + r, cy + r * 0.55), radius=r * 0.45, fill=colour)
+    d.polygon([(cx - r * 0.5, cy + r * 0.4), (cx - r * 0.7, cy + r * 1.05), (cx - r * 0.05, cy + r * 0.5)], fill=colour)
+    for dx in (-0.5, 0, 0.5):
+        x = cx + dx * r
+        d.ellipse((x - r * 0.14, cy - r * 0.26, x + r * 0.14, cy + r * 0.02), fill=SLATE_DARK)
+
+
+def power(d, cx, cy, r, colour):
+    w = int(r * 0.26)
+    d.arc((cx - r * 0.85, cy - r * 0.8, cx + r * 0.85, cy + r * 0.9), 300, 240, fill=colour, width=w)
+    d.line([(cx, cy - r * 1.05), (cx, cy - r * 0.05)], fill=colour, width=w)
+    for y in (cy - r * 1.05, cy - r * 0.05):
+        d.ellipse((cx - w / 2, y - w / 2, cx + w / 2, y + w / 2), fill=colour)
+
+
 def switch(w, h, on):
     img = canvas(w, h)
     S = (w * SS, h * SS)
@@ -350,12 +425,7 @@ def coin_icon(size):
     d.ellipse((S * 0.06, S * 0.1, S * 0.94, S * 0.98), fill=GOLD_DARK + (255,))
     d.ellipse((S * 0.06, S * 0.04, S * 0.94, S * 0.92), fill=GOLD + (255,))
     d.ellipse((S * 0.18, S * 0.16, S * 0.82, S * 0.8), outline=GOLD_LIGHT + (255,), width=int(S * 0.05))
-    star = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = S * (0.2 if i % 2 == 0 else 0.09)
-        star.append((S * 0.5 + r * math.cos(a), S * 0.48 + r * math.sin(a)))
-    d.polygon(star, fill=GOLD_LIGHT + (255,))
+    d.polygon(star_points(S * 0.5, S * 0.48, S * 0.2), fill=GOLD_LIGHT + (255,))
     return finish(outlined(img, SS * 2), size, size)
 
 
@@ -381,6 +451,116 @@ def lock_icon(size):
     d.ellipse((S * 0.44, S * 0.56, S * 0.56, S * 0.68), fill=BRONZE + (255,))
     d.line([(S * 0.5, S * 0.62), (S * 0.5, S * 0.8)], fill=BRONZE + (255,), width=int(S * 0.05))
     return finish(outlined(img, SS * 2), size, size)
+
+
+def star_icon(size):
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    d.polygon(star_points(S * 0.5, S * 0.54, S * 0.46), fill=GOLD_DARK + (255,))
+    d.polygon(star_points(S * 0.5, S * 0.5, S * 0.44), fill=GOLD + (255,))
+    d.polygon(star_points(S * 0.5, S * 0.46, S * 0.22), fill=GOLD_LIGHT + (255,))
+    return finish(outlined(img, SS * 2), size, size)
+
+
+def video_icon(size):
+    """A film frame with a play triangle: a rewarded video."""
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    d.rounded_rectangle((S * 0.06, S * 0.18, S * 0.94, S * 0.82), radius=S * 0.12, fill=CREAM + (255,))
+    for i in range(5):
+        x = S * (0.16 + i * 0.17)
+        for y in (S * 0.22, S * 0.72):
+            d.rectangle((x, y, x + S * 0.07, y + S * 0.06), fill=SLATE_DARK + (255,))
+    d.polygon([(S * 0.4, S * 0.34), (S * 0.66, S * 0.5), (S * 0.4, S * 0.66)], fill=(196, 70, 40, 255))
+    return finish(outlined(img, SS * 2), size, size)
+
+
+def hand_icon(size):
+    """A pointing hand with arcs on either side: drag to turn."""
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    w = int(S * 0.04)
+    d.arc((S * 0.08, S * 0.08, S * 0.92, S * 0.6), 200, 250, fill=CREAM + (255,), width=w)
+    d.arc((S * 0.08, S * 0.08, S * 0.92, S * 0.6), 290, 340, fill=CREAM + (255,), width=w)
+    d.polygon([(S * 0.1, S * 0.2), (S * 0.2, S * 0.12), (S * 0.2, S * 0.28)], fill=CREAM + (255,))
+    d.polygon([(S * 0.9, S * 0.2), (S * 0.8, S * 0.12), (S * 0.8, S * 0.28)], fill=CREAM + (255,))
+    # The finger and the fist.
+    d.rounded_rectangle((S * 0.44, S * 0.26, S * 0.56, S * 0.62), radius=S * 0.06, fill=STEEL + (255,))
+    d.rounded_rectangle((S * 0.34, S * 0.52, S * 0.7, S * 0.9), radius=S * 0.12, fill=STEEL + (255,))
+    for i in range(3):
+        d.line([(S * 0.56, S * (0.6 + i * 0.09)), (S * 0.68, S * (0.6 + i * 0.09))], fill=STEEL_DARK + (255,),
+               width=SS * 2)
+    return finish(outlined(img, SS * 3), size, size)
+
+
+def helmet_icon(size):
+    """A warrior's helmet with its crest: the player's portrait."""
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    d.ellipse((S * 0.04, S * 0.04, S * 0.96, S * 0.96), fill=SLATE_LIGHT + (255,))
+    d.pieslice((S * 0.22, S * 0.24, S * 0.78, S * 0.8), 180, 360, fill=STEEL + (255,))
+    d.rectangle((S * 0.22, S * 0.52, S * 0.78, S * 0.74), fill=STEEL + (255,))
+    d.rectangle((S * 0.3, S * 0.55, S * 0.7, S * 0.61), fill=INK + (255,))
+    d.rectangle((S * 0.47, S * 0.55, S * 0.53, S * 0.74), fill=STEEL + (255,))
+    # The crest: two horns in gold.
+    d.polygon([(S * 0.3, S * 0.4), (S * 0.14, S * 0.12), (S * 0.38, S * 0.32)], fill=GOLD + (255,))
+    d.polygon([(S * 0.7, S * 0.4), (S * 0.86, S * 0.12), (S * 0.62, S * 0.32)], fill=GOLD + (255,))
+    d.polygon([(S * 0.22, S * 0.74), (S * 0.78, S * 0.74), (S * 0.7, S * 0.84), (S * 0.3, S * 0.84)],
+              fill=GOLD_DARK + (255,))
+    return finish(outlined(img, SS * 2), size, size)
+
+
+def pencil_icon(size):
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    ux, uy = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
+    nx, ny = -uy, ux
+    def at(u, n):
+        return (S * 0.2 + ux * u * S + nx * n * S, S * 0.8 + uy * u * S + ny * n * S)
+    d.polygon([at(0.16, -0.1), at(0.8, -0.1), at(0.8, 0.1), at(0.16, 0.1)], fill=GOLD + (255,))
+    d.polygon([at(0.8, -0.1), at(0.9, -0.1), at(0.9, 0.1), at(0.8, 0.1)], fill=(214, 120, 120, 255))
+    d.polygon([at(0.16, -0.1), at(0.16, 0.1), at(0.0, 0)], fill=CREAM + (255,))
+    d.polygon([at(0.055, -0.034), at(0.055, 0.034), at(0.0, 0)], fill=INK + (255,))
+    return finish(outlined(img, SS * 2), size, size)
+
+
+def swatch(size, stops, pattern=None):
+    """A round skin sample framed in gold."""
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    d.ellipse((0, 0, S - 1, S - 1), fill=BRONZE)
+    d.ellipse((SS * 3, SS * 3, S - 1 - SS * 3, S - 1 - SS * 3), fill=GOLD)
+    b = SS * 8
+    grad = gradient(S - 2 * b, S - 2 * b, stops)
+    if pattern:
+        pattern(ImageDraw.Draw(grad), grad.size[0])
+    mask = Image.new("L", grad.size, 0)
+    ImageDraw.Draw(mask).ellipse((0, 0, grad.size[0] - 1, grad.size[1] - 1), fill=255)
+    img.paste(grad, (b, b), mask)
+    shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shine).ellipse((b * 1.6, b * 1.3, S * 0.62, S * 0.42), fill=(255, 255, 255, 70))
+    return finish(Image.alpha_composite(img, shine), size, size)
+
+
+def camo(d, side):
+    rng = random.Random(5)
+    for colour in [(70, 86, 52), (44, 52, 34), (120, 112, 74)]:
+        for _ in range(9):
+            x, y, r = rng.uniform(0, side), rng.uniform(0, side), rng.uniform(side * 0.1, side * 0.2)
+            d.ellipse((x - r, y - r * 0.7, x + r, y + r * 0.7), fill=colour + (255,))
+
+
+def level_cover(size):
+    """The shade of a locked level button: its own rounded shape, darkened."""
+    img = canvas(size, size)
+    ImageDraw.Draw(img).rounded_rectangle((0, 0, size * SS - 1, size * SS - 1), radius=30 * SS, fill=INK + (178,))
+    return finish(img, size, size)
 
 
 def main():
@@ -429,6 +609,43 @@ def main():
     sprites["slider_fill"] = slider_bar(600, 28, True)
     sprites["slider_handle"] = handle(72)
     sprites["field"] = framed_box(600, 96, 22, 4, [(0, SLATE_DARK), (1, INK)], GOLD_DARK + (255,))
+
+    # The main screen's icon buttons, the back buttons and the arrows of pages and weapons.
+    for name, icon in [("back", arrow_back), ("previous", chevron(-1)), ("next", chevron(1)), ("rate", star),
+                       ("privacy", shield), ("more_games", grid4), ("social", bubble), ("quit", power)]:
+        sprites["button_" + name] = round_button(120, False, icon)
+        sprites["button_" + name + "_pressed"] = round_button(120, True, icon)
+    ember_fill = [(0, (250, 150, 80)), (0.55, (222, 104, 48)), (1, (160, 58, 30))]
+    sprites["button_offer"] = framed_box(440, 130, 32, 5, ember_fill, BRONZE + (255,), gloss=60)
+    sprites["button_offer_pressed"] = framed_box(440, 130, 32, 5, [(0, (214, 104, 48)), (1, (130, 44, 24))],
+                                                 BRONZE + (255,))
+    sprites["button_play"] = framed_box(520, 150, 38, 6, gold_fill, BRONZE + (255,), gloss=70)
+    sprites["button_play_pressed"] = framed_box(520, 150, 38, 6, pressed_fill, BRONZE + (255,))
+
+    # The level selection: its panels and the level buttons, plain, chosen and locked.
+    sprites["panel_levels"] = framed_box(1120, 680, 40, 6, panel_fill, GOLD_DARK + (255,), inner_line=(255, 255, 255, 28))
+    sprites["panel_detail"] = framed_box(640, 680, 40, 6, panel_fill, GOLD_DARK + (255,), inner_line=(255, 255, 255, 28))
+    sprites["panel_side"] = framed_box(500, 560, 36, 6, panel_fill, GOLD_DARK + (255,), inner_line=(255, 255, 255, 28))
+    sprites["panel_bar"] = framed_box(420, 120, 60, 4, [(0, (30, 37, 60, 246)), (1, (16, 20, 34, 246))],
+                                      GOLD_DARK + (255,))
+    sprites["panel_hint"] = framed_box(560, 130, 28, 4, [(0, (58, 70, 104, 240)), (1, (36, 44, 70, 240))],
+                                       GOLD_LIGHT + (255,))
+    sprites["level_button"] = framed_box(180, 180, 30, 5, [(0, SLATE_LIGHT), (1, SLATE_DARK)], GOLD_DARK + (255,),
+                                         gloss=26)
+    sprites["level_button_selected"] = framed_box(180, 180, 30, 8, gold_fill, GOLD_LIGHT + (255,), gloss=60,
+                                                  inner_line=BRONZE + (255,))
+    sprites["level_locked"] = level_cover(180)
+    sprites["tab_weapon"] = framed_box(140, 140, 26, 4, [(0, SLATE_LIGHT), (1, SLATE_DARK)], GOLD_DARK + (255,), gloss=26)
+
+    sprites["skin_steel"] = swatch(100, [(0, (230, 236, 244)), (1, (110, 120, 138))])
+    sprites["skin_gold"] = swatch(100, [(0, GOLD_LIGHT), (1, GOLD_DARK)])
+    sprites["skin_camo"] = swatch(100, [(0, (96, 110, 70)), (1, (60, 70, 44))], camo)
+
+    sprites["icon_star"] = star_icon(96)
+    sprites["icon_video"] = video_icon(96)
+    sprites["icon_hand"] = hand_icon(160)
+    sprites["icon_warrior"] = helmet_icon(96)
+    sprites["icon_edit"] = pencil_icon(64)
 
     sprites["icon_axe"] = axe_icon(160)
     sprites["icon_katana"] = blade_icon(160, 0.62, 0.07, 0.05, 0.16, 0.16)
