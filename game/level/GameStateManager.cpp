@@ -61,6 +61,8 @@ engine::SceneObject* Spawn(engine::Engine& engine, const engine::TemplateObject*
 const engine::ClassInfo& GameStateManager::StaticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<GameStateManager, engine::Component>("GameStateManager")
+          .Property("rateScreenCounter", &GameStateManager::RateScreenCounter, &GameStateManager::SetRateScreenCounter)
+          .Property("isGameRunning", &GameStateManager::IsGameRunning, &GameStateManager::SetIsGameRunning)
           .Field("buttonAudioSource", &GameStateManager::buttonAudioSource)
           .Field("bgMusicAudioSource", &GameStateManager::bgMusicAudioSource)
           .Field("gameData", &GameStateManager::gameData)

@@ -211,6 +211,13 @@ class GameStateManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The process-wide counter and flag as fields of the live controller, so that scripts and tools
+  // read them as they read the rest.
+  std::int32_t RateScreenCounter() const { return rateScreenCounter; }
+  void SetRateScreenCounter(std::int32_t value) { rateScreenCounter = value; }
+  bool IsGameRunning() const { return isGameRunning; }
+  void SetIsGameRunning(bool value) { isGameRunning = value; }
+
   enum class Outcome : std::uint8_t { None, Pending, Shown };
 
   void InitializeSettings();
