@@ -313,7 +313,8 @@ void GameStateManager::SpawnPlayer() {
 // --- Playing
 
 void GameStateManager::OkButton() {
-  timeCheck = true;
+  // The clock stays stopped once an outcome is on its way (a warrior killed behind the objective).
+  timeCheck = outcome_ == Outcome::None;
   isGameRunning = true;
   Show(timeBar, useTimeLimit);
   Show(miniMapObject, useMinimap);
@@ -368,7 +369,8 @@ void GameStateManager::PauseGame() {
 
 void GameStateManager::ResumeGame() {
   GetEngine().GetTime().SetTimeScale(1.0f);
-  timeCheck = true;
+  // A pause during a pending outcome resumes without the clock: it must not run out under it.
+  timeCheck = outcome_ == Outcome::None;
   Show(gamePauseScreen, false);
   isGameRunning = true;
   if (AdsManager* ads = AdsManager::instance) ads->RequestBannerAd();

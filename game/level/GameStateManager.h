@@ -5,8 +5,9 @@
 // A play passes through: starting (first frame) -> objective (the descriptor hands the level over)
 // -> playing (OkButton) <-> paused -> ended (time-out, completion or failure) -> leaving (a button
 // reloads the scene or opens the menus). One outcome per play: once a completion or failure is on
-// its way or shown, or the time ran out, later requests of that play are ignored; a paid skip still
-// completes a level that failed, timed out or is paused.
+// its way or shown, or the time ran out, later requests of that play are ignored, and neither the
+// objective's OK nor a resume starts the clock again under it; a paid skip still completes a level
+// that failed, timed out or is paused.
 
 #include <cstdint>
 #include <memory>
