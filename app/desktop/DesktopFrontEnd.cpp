@@ -11,6 +11,7 @@
 #include "app/desktop/DesktopFramePacing.h"
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/world/FrameStats.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/Script.h"
 #include "app/runner/ScriptArgs.h"
@@ -47,6 +48,7 @@ bool Launch(engine::Engine& engine, std::ostream& err) {
 int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
          const DesktopOptions& options, std::ostream& err) {
   DesktopFramePacing pacing(window);
+  FrameStats stats(options.stats ? &err : nullptr);
   if (!Launch(engine, err)) return kExitContent;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
@@ -56,19 +58,29 @@ int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
     const Clock::time_point now = Clock::now();
     // A game that asked to quit (a click applied after the last frame) runs no further frame; the
     // window still draws once more, so a screenshot shows the state it quit in.
-    if (!engine.QuitRequested()) engine.Step(Seconds(now - last).count());
+    if (!engine.QuitRequested()) {
+      const FrameStats::Measure timing(stats, FramePart::Engine);
+      engine.Step(Seconds(now - last).count());
+    }
     last = now;
     if (engine.QuitRequested()) closing = true;
     if (options.quitAfter && Seconds(now - start).count() >= *options.quitAfter) closing = true;
-    session.Update();
-    session.Draw();
+    if (closing && options.worldScreenshot) session.CaptureWorld();
+    {
+      const FrameStats::Measure timing(stats, FramePart::Interface);
+      session.Update();
+      session.Draw();
+    }
+    stats.EndFrame(session.WorldStats());
     if (closing) break;
     session.Present();
     pacing.Wait(engine.GetTime().TargetFrameRate());
   }
   // The back buffer still holds the last frame: it has been drawn but not shown.
-  if (options.screenshot) {
-    if (const std::string failed = session.Screenshot(*options.screenshot); !failed.empty()) {
+  for (const auto& [file, world] : {std::pair{options.screenshot, false}, std::pair{options.worldScreenshot, true}}) {
+    if (!file) continue;
+    const std::string failed = world ? session.WorldScreenshot(*file) : session.Screenshot(*file);
+    if (!failed.empty()) {
       err << "warrior: no screenshot: " << failed << '\n';
       return kExitFailed;
     }
