@@ -145,6 +145,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
   double quitAfter = 0.0;
   std::string screenshot;
   std::string worldScreenshot;
+  std::string recordFile;
   std::string windowSize;
   CLI::Option* quitAfterOption =
       cli.add_option("--quit-after", quitAfter, "Close the window after SECONDS of real time");
@@ -170,6 +171,8 @@ int CommandLine::Run(int argc, const char* const* argv) {
       "Drive the window with a script, as `run` does, in frames of a fixed length; beside run's commands it "
       "takes `screenshot FILE.png` and `click PATH` or `click X Y`");
   cli.add_option("--dt", windowFrameSeconds, "With --script: real seconds each frame takes (default 1/60)");
+  CLI::Option* recordOption = cli.add_option(
+      "--record", recordFile, "Write the play to FILE as a script that `warrior run --memory --script FILE` replays");
   cli.add_flag("--stats", desktop.stats,
                "Print the world's draw calls and triangles and where frame time goes, once a second");
 
@@ -223,6 +226,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (quitAfterOption->count() > 0) desktop.quitAfter = quitAfter;
     if (screenshotOption->count() > 0) desktop.screenshot = screenshot;
     if (worldScreenshotOption->count() > 0) desktop.worldScreenshot = worldScreenshot;
+    if (recordOption->count() > 0) desktop.record = recordFile;
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
     if (windowScriptOption->count() > 0) desktop.script = windowScript;
     desktop.frameSeconds = windowFrameSeconds;

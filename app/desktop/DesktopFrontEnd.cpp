@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/desktop/DesktopError.h"
 #include "app/desktop/DesktopFramePacing.h"
 #include "app/desktop/DesktopSession.h"
+#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/world/FrameStats.h"
 #include "app/runner/CommandTable.h"
@@ -44,9 +46,10 @@ bool Launch(engine::Engine& engine, std::ostream& err) {
   return false;
 }
 
-// Runs frames until the window closes, the game quits or the time is up.
-int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
-         const DesktopOptions& options, std::ostream& err) {
+// Runs frames until the window closes, the game quits or the time is up; `recording`, when given,
+// runs the frames and writes down the play.
+int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session, const DesktopOptions& options,
+         DesktopRecording* recording, std::ostream& err) {
   DesktopFramePacing pacing(window);
   FrameStats stats(options.stats ? &err : nullptr);
   if (!Launch(engine, err)) return kExitContent;
@@ -60,7 +63,11 @@ int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
     // window still draws once more, so a screenshot shows the state it quit in.
     if (!engine.QuitRequested()) {
       const FrameStats::Measure timing(stats, FramePart::Engine);
-      engine.Step(Seconds(now - last).count());
+      if (recording != nullptr) {
+        recording->Step(engine, Seconds(now - last).count());
+      } else {
+        engine.Step(Seconds(now - last).count());
+      }
     }
     last = now;
     if (engine.QuitRequested()) closing = true;
@@ -123,7 +130,7 @@ void AddWindowCommands(CommandTable& table, DesktopSession& session) {
 
 // Runs `script` in the window: frames of a fixed length, each drawn and shown.
 int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& session, const DesktopOptions& options,
-              std::ostream& out, std::ostream& err) {
+              DesktopRecording* recording, std::ostream& out, std::ostream& err) {
   Script script;
   try {
     script = Script::Load(options.script->string());
@@ -132,12 +139,14 @@ int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& sessi
     return e.Exit();
   }
   ScriptRunner::Options run{options.frameSeconds, [&game] { return game.SentAnalytics(); }, [&] {
+                              if (recording != nullptr) recording->AfterFrame();
                               // The person may close the window; the game then quits as it would.
                               if (!session.PollEvents()) engine.GetDevice().Quit();
                               session.Update();
                               session.Draw();
                               session.Present();
                             }};
+  if (recording != nullptr) run.beforeFrame = [recording, &engine] { recording->BeforeFrame(engine); };
   ScriptRunner runner(engine, GameApp::Classes(), out, std::move(run));
   AddWindowCommands(runner.Commands(), session);
   return runner.Run(script, err);
@@ -170,8 +179,17 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
     device.AttachWindow(window.Sdl());
     try {
       DesktopSession session(engine, window, game->Content());
-      status = desktop.script ? RunScript(*game, engine, session, desktop, out, err)
-                              : Play(engine, window, session, desktop, err);
+      // A script's frames are its --dt long; a person's play is recorded in frames of 1/60 s.
+      std::optional<DesktopRecording> recording;
+      if (desktop.record) {
+        recording.emplace(*desktop.record, engine, options.seed,
+                          desktop.script ? desktop.frameSeconds : ScriptRunner::Options{}.frameSeconds);
+        session.OnInput([&recording](const engine::Component& widget) { recording->Widget(widget); });
+      }
+      DesktopRecording* recorder = recording ? &*recording : nullptr;
+      status = desktop.script ? RunScript(*game, engine, session, desktop, recorder, out, err)
+                              : Play(engine, window, session, desktop, recorder, err);
+      if (recording) recording->Finish(engine, game->SentAnalytics());
     } catch (const std::exception& e) {
       err << "warrior: the game failed: " << e.what() << '\n';
       status = kExitFailed;

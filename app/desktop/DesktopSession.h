@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class DesktopSession {
   /// Presses and releases the mouse at `at`, in the canvas's units, as a person would; done at the
   /// next Update.
   void Click(engine::UiPoint at);
+  /// Tells `listener` of each widget the player works from now on.
+  void OnInput(std::function<void(const engine::Component& widget)> listener) { interface_.onInput = std::move(listener); }
   /// The canvas of the window as it is now.
   engine::UiCanvas Canvas() const;
 
