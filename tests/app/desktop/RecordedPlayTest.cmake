@@ -11,9 +11,8 @@ file(MAKE_DIRECTORY "${WORK}/window" "${WORK}/replay")
 include(${CMAKE_CURRENT_LIST_DIR}/../../Expect.cmake)
 set(failures "")
 
-find_program(XDOTOOL xdotool)
-if(NOT XVFB_RUN OR NOT XDOTOOL)
-  message("Xvfb or xdotool is not installed (scripts/setup.sh installs both): window test skipped")
+if(NOT XVFB_RUN)
+  message("Xvfb is not installed (scripts/setup.sh installs it): window test skipped")
   return()
 endif()
 
