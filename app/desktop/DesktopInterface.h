@@ -42,7 +42,7 @@ class DesktopInterface {
   /// Draws the widgets onto `draw`, then the editor of the focused text field. Inside an ImGui frame,
   /// after Update.
   void Draw(ImDrawList& draw);
-  /// True when a widget lies under `at` (window points): the interface, not the map, has the mouse.
+  /// True when a widget lies under `at` (window points): the interface, not the world, has the mouse.
   bool Covers(ImVec2 at) const;
   /// Told of each widget the player worked, once the gesture is done (a recording listens).
   std::function<void(const engine::Component& widget)> onInput;
