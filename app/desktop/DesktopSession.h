@@ -31,8 +31,8 @@ class DesktopSession {
  public:
   DesktopSession(engine::Engine& engine, DesktopWindow& window, const engine::ContentLibrary& content);
 
-  /// Takes the window's waiting events: to ImGui, the keyboard, the mouse (kept for Update) and the
-  /// map's zoom. False once the person has closed the window.
+  /// Takes the window's waiting events: to ImGui, the keyboard and the mouse (kept for Update).
+  /// False once the person has closed the window.
   bool PollEvents();
   /// Sounds what the last step played, lays the interface out and does what the mouse did: a
   /// full-screen ad takes it first, the interface the rest.
