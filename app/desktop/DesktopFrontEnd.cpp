@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "app/desktop/DesktopError.h"
 #include "app/desktop/DesktopFramePacing.h"
 #include "app/desktop/DesktopSession.h"
+#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/world/FrameStats.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/Script.h"
 #include "app/runner/ScriptArgs.h"
@@ -43,10 +46,12 @@ bool Launch(engine::Engine& engine, std::ostream& err) {
   return false;
 }
 
-// Runs frames until the window closes, the game quits or the time is up.
-int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
-         const DesktopOptions& options, std::ostream& err) {
+// Runs frames until the window closes, the game quits or the time is up; `recording`, when given,
+// runs the frames and writes down the play.
+int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session, const DesktopOptions& options,
+         DesktopRecording* recording, std::ostream& err) {
   DesktopFramePacing pacing(window);
+  FrameStats stats(options.stats ? &err : nullptr);
   if (!Launch(engine, err)) return kExitContent;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
@@ -56,19 +61,33 @@ int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
     const Clock::time_point now = Clock::now();
     // A game that asked to quit (a click applied after the last frame) runs no further frame; the
     // window still draws once more, so a screenshot shows the state it quit in.
-    if (!engine.QuitRequested()) engine.Step(Seconds(now - last).count());
+    if (!engine.QuitRequested()) {
+      const FrameStats::Measure timing(stats, FramePart::Engine);
+      if (recording != nullptr) {
+        recording->Step(engine, Seconds(now - last).count());
+      } else {
+        engine.Step(Seconds(now - last).count());
+      }
+    }
     last = now;
     if (engine.QuitRequested()) closing = true;
     if (options.quitAfter && Seconds(now - start).count() >= *options.quitAfter) closing = true;
-    session.Update();
-    session.Draw();
+    if (closing && options.worldScreenshot) session.CaptureWorld();
+    {
+      const FrameStats::Measure timing(stats, FramePart::Interface);
+      session.Update();
+      session.Draw();
+    }
+    stats.EndFrame(session.WorldStats());
     if (closing) break;
     session.Present();
     pacing.Wait(engine.GetTime().TargetFrameRate());
   }
   // The back buffer still holds the last frame: it has been drawn but not shown.
-  if (options.screenshot) {
-    if (const std::string failed = session.Screenshot(*options.screenshot); !failed.empty()) {
+  for (const auto& [file, world] : {std::pair{options.screenshot, false}, std::pair{options.worldScreenshot, true}}) {
+    if (!file) continue;
+    const std::string failed = world ? session.WorldScreenshot(*file) : session.Screenshot(*file);
+    if (!failed.empty()) {
       err << "warrior: no screenshot: " << failed << '\n';
       return kExitFailed;
     }
@@ -111,7 +130,7 @@ void AddWindowCommands(CommandTable& table, DesktopSession& session) {
 
 // Runs `script` in the window: frames of a fixed length, each drawn and shown.
 int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& session, const DesktopOptions& options,
-              std::ostream& out, std::ostream& err) {
+              DesktopRecording* recording, std::ostream& out, std::ostream& err) {
   Script script;
   try {
     script = Script::Load(options.script->string());
@@ -120,12 +139,14 @@ int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& sessi
     return e.Exit();
   }
   ScriptRunner::Options run{options.frameSeconds, [&game] { return game.SentAnalytics(); }, [&] {
+                              if (recording != nullptr) recording->AfterFrame();
                               // The person may close the window; the game then quits as it would.
                               if (!session.PollEvents()) engine.GetDevice().Quit();
                               session.Update();
                               session.Draw();
                               session.Present();
                             }};
+  if (recording != nullptr) run.beforeFrame = [recording, &engine] { recording->BeforeFrame(engine); };
   ScriptRunner runner(engine, GameApp::Classes(), out, std::move(run));
   AddWindowCommands(runner.Commands(), session);
   return runner.Run(script, err);
@@ -158,8 +179,17 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
     device.AttachWindow(window.Sdl());
     try {
       DesktopSession session(engine, window, game->Content());
-      status = desktop.script ? RunScript(*game, engine, session, desktop, out, err)
-                              : Play(engine, window, session, desktop, err);
+      // A script's frames are its --dt long; a person's play is recorded in frames of 1/60 s.
+      std::optional<DesktopRecording> recording;
+      if (desktop.record) {
+        recording.emplace(*desktop.record, engine, options.seed,
+                          desktop.script ? desktop.frameSeconds : ScriptRunner::Options{}.frameSeconds);
+        session.OnInput([&recording](const engine::Component& widget) { recording->Widget(widget); });
+      }
+      DesktopRecording* recorder = recording ? &*recording : nullptr;
+      status = desktop.script ? RunScript(*game, engine, session, desktop, recorder, out, err)
+                              : Play(engine, window, session, desktop, recorder, err);
+      if (recording) recording->Finish(engine, game->SentAnalytics());
     } catch (const std::exception& e) {
       err << "warrior: the game failed: " << e.what() << '\n';
       status = kExitFailed;

@@ -41,6 +41,7 @@ void DesktopInterface::Update(const engine::SceneManager& scenes, ImVec2 size,
     engine::Component* field = focused_.Get();
     if (const engine::WidgetKind* kind = Usable(field); kind != nullptr && kind->type != nullptr) {
       kind->type(*field, std::move(text));
+      if (onInput) onInput(*field);
       Collect();
     }
   }
@@ -73,8 +74,10 @@ void DesktopInterface::Handle(const Pointer& pointer) {
       if (kind == nullptr || under != pressed) return;
       if (kind->tap != nullptr) {
         kind->tap(*pressed);
+        if (onInput) onInput(*pressed);
       } else if (kind->toggle != nullptr) {
         kind->toggle(*pressed, !kind->state(*pressed).Or(false));
+        if (onInput) onInput(*pressed);
       } else if (kind->type != nullptr && focused_.Get() != pressed) {
         focused_.Set(pressed);
         focusRequested_ = true;
@@ -88,6 +91,7 @@ void DesktopInterface::Handle(const Pointer& pointer) {
   const engine::UiView::Item* item = view_.Find(*slider);
   if (item == nullptr || kind->slideAt == nullptr) return;
   kind->slide(*slider, kind->slideAt(*slider, item->rect, at));
+  if (onInput) onInput(*slider);
   Collect();
 }
 

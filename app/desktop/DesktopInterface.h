@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +42,11 @@ class DesktopInterface {
   /// Draws the widgets onto `draw`, then the editor of the focused text field. Inside an ImGui frame,
   /// after Update.
   void Draw(ImDrawList& draw);
-  /// True when a widget lies under `at` (window points): the interface, not the map, has the mouse.
+  /// True when a widget lies under `at` (window points): the interface, not the world, has the mouse.
   bool Covers(ImVec2 at) const;
+  /// Told of each widget the player worked, once the gesture is done (a recording listens).
+  std::function<void(const engine::Component& widget)> onInput;
+
   /// The canvas of the last Update.
   const engine::UiCanvas& Canvas() const { return canvas_; }
 

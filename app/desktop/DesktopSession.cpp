@@ -58,15 +58,6 @@ bool DesktopSession::PollEvents() {
         pointer_.push_back({DesktopInterface::Pointer::Kind::Move,
                             {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
         break;
-      case SDL_MOUSEWHEEL: {
-        // The wheel zooms the map wherever no widget is under the mouse.
-        int x = 0;
-        int y = 0;
-        SDL_GetMouseState(&x, &y);
-        if (!interface_.Covers({static_cast<float>(x), static_cast<float>(y)}))
-          world_.Zoom(static_cast<float>(event.wheel.y));
-        break;
-      }
       default:
         break;
     }
@@ -99,11 +90,15 @@ void DesktopSession::Update() {
 
 void DesktopSession::Draw() {
   window_.BeginFrame();
-  world_.Draw(engine_.Scenes());
   interface_.Draw(*ImGui::GetBackgroundDrawList());
   DrawImmediateLabels();
   ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
-  window_.Render();
+  window_.Render([this](int width, int height) {
+    world_.Draw(engine_, width, height);
+    if (!captureWorld_) return;
+    worldPixels_ = window_.ReadBackBuffer(worldWidth_, worldHeight_);
+    captureWorld_ = false;
+  });
 }
 
 void DesktopSession::DrawImmediateLabels() {
@@ -120,12 +115,24 @@ void DesktopSession::DrawImmediateLabels() {
 
 void DesktopSession::Present() { window_.Present(); }
 
+namespace {
+
+std::string WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgb) {
+  if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
+  return DesktopPng::Write(file, width, height, rgb);
+}
+
+}  // namespace
+
 std::string DesktopSession::Screenshot(const std::filesystem::path& file) const {
   int width = 0;
   int height = 0;
   const std::vector<std::uint8_t> pixels = window_.ReadBackBuffer(width, height);
-  if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
-  return DesktopPng::Write(file, width, height, pixels);
+  return WritePng(file, width, height, pixels);
+}
+
+std::string DesktopSession::WorldScreenshot(const std::filesystem::path& file) const {
+  return WritePng(file, worldWidth_, worldHeight_, worldPixels_);
 }
 
 void DesktopSession::Click(engine::UiPoint at) {

@@ -1,7 +1,9 @@
 #pragma once
 // One run of the game in the window: what it draws with and reads input through, frame by frame.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "app/desktop/DesktopInterface.h"
 #include "app/desktop/DesktopKeyboard.h"
 #include "app/desktop/DesktopSprites.h"
-#include "app/desktop/DesktopWorldView.h"
+#include "app/desktop/world/DesktopWorld.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -29,14 +31,20 @@ class DesktopSession {
  public:
   DesktopSession(engine::Engine& engine, DesktopWindow& window, const engine::ContentLibrary& content);
 
-  /// Takes the window's waiting events: to ImGui, the keyboard, the mouse (kept for Update) and the
-  /// map's zoom. False once the person has closed the window.
+  /// Takes the window's waiting events: to ImGui, the keyboard and the mouse (kept for Update).
+  /// False once the person has closed the window.
   bool PollEvents();
   /// Sounds what the last step played, lays the interface out and does what the mouse did: a
   /// full-screen ad takes it first, the interface the rest.
   void Update();
-  /// Draws the frame into the back buffer: the map, the interface, the ads over everything.
+  /// Draws the frame into the back buffer: the world, the interface, the ads over everything.
   void Draw();
+  /// Keeps the world's pixels of the next Draw, before the interface goes over them.
+  void CaptureWorld() { captureWorld_ = true; }
+  /// Writes the world that the last capturing Draw drew to `file` as PNG; returns "" or why not.
+  std::string WorldScreenshot(const std::filesystem::path& file) const;
+  /// What drawing the world cost in the last Draw.
+  const WorldDrawStats& WorldStats() const { return world_.LastStats(); }
   /// Shows the drawn frame.
   void Present();
   /// Writes the drawn frame, not shown yet, to `file` as PNG; returns "" or why it could not.
@@ -44,6 +52,8 @@ class DesktopSession {
   /// Presses and releases the mouse at `at`, in the canvas's units, as a person would; done at the
   /// next Update.
   void Click(engine::UiPoint at);
+  /// Tells `listener` of each widget the player works from now on.
+  void OnInput(std::function<void(const engine::Component& widget)> listener) { interface_.onInput = std::move(listener); }
   /// The canvas of the window as it is now.
   engine::UiCanvas Canvas() const;
 
@@ -60,7 +70,11 @@ class DesktopSession {
   DesktopSprites sprites_;
   DesktopInterface interface_;
   DesktopAds ads_;
-  DesktopWorldView world_;
+  DesktopWorld world_;
+  bool captureWorld_ = false;
+  int worldWidth_ = 0;
+  int worldHeight_ = 0;
+  std::vector<std::uint8_t> worldPixels_;
   std::vector<DesktopInterface::Pointer> pointer_;
 };
 

@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
+#include "app/start/SteppedClock.h"
 #include "kit/analytics/AnalyticsEvent.h"
 
 namespace engine {
@@ -46,6 +48,8 @@ class ScriptRunner {
     std::function<void()> afterFrame = {};
     /// The content's template of a name, or null; without it no template is known.
     std::function<const engine::TemplateObject*(std::string_view)> findTemplate{};
+    /// Runs before every frame: a recording of the window's play reads its input.
+    std::function<void()> beforeFrame = {};
   };
 
   /// `out` takes what print, dump, prefs and log write.
@@ -74,6 +78,10 @@ class ScriptRunner {
   const engine::TemplateObject* FindTemplate(std::string_view name) const {
     return options_.findTemplate ? options_.findTemplate(name) : nullptr;
   }
+
+  /// From now on the device's local clock reads `ticks` and moves on by the frame time with each
+  /// frame (a recorded run's clock, so its dates come out the same).
+  void StartClock(std::int64_t ticks);
 
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();
@@ -106,6 +114,7 @@ class ScriptRunner {
   std::size_t logShown_ = 0;
   int logSink_ = 0;
   bool launched_;  // a scene of the build order is open
+  std::optional<SteppedClock> clock_;
 };
 
 }  // namespace app
