@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -54,9 +55,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 /// The body of a benchmark program's main: runs the benchmarks the command line selects, then
-/// `printRatios` with the times they took.
+/// `printRatios` with the times they took. Unless the command line says otherwise, each benchmark
+/// runs 9 times, the runs of all benchmarks in random order (so a ratio's two sides see the same
+/// machine), and the table shows the aggregates of the runs; ratios use the medians.
 inline int RunBenchmarks(int argc, char** argv,
                          const std::function<void(const RatioReporter&)>& printRatios) {
+  std::vector<char*> args(argv, argv + argc);
+  static char repetitions[] = "--benchmark_repetitions=9";
+  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  static char aggregates[] = "--benchmark_display_aggregates_only=true";
+  for (char* flag : {repetitions, interleaving, aggregates}) {
+    const std::string name(flag, std::string(flag).find('='));
+    const bool given = std::any_of(args.begin() + 1, args.end(),
+                                   [&](const char* arg) { return std::string(arg).rfind(name, 0) == 0; });
+    if (!given) args.insert(args.begin() + 1, flag);
+  }
+  argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

@@ -1,9 +1,9 @@
 // What loading a scene file costs beyond reading its JSON: a story scene of 20 level roots of 300
-// objects each, loaded into a scene that never runs, against parsing the same file alone. Prints the
+// objects each, loaded into a scene that never runs and freed, against reading, parsing and freeing
+// the same file as a JSON document. Both sides free what they made inside the timing. Prints the
 // ratio after the table.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,12 +12,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "engine/content/ContentLibrary.h"
+#include "bench/TempFolder.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -66,27 +66,20 @@ std::string LevelsScene() {
 class BenchContent {
  public:
   BenchContent() {
-    std::string pattern = (fs::temp_directory_path() / "scene-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    folder = pattern;
     fs::create_directories(folder / "scenes");
-    std::ofstream(folder / "build.json") << R"({ "scenes": ["StoryOne_Levels"] })";
-    std::ofstream(folder / "scenes" / "StoryOne_Levels.json") << LevelsScene();
     fs::create_directories(folder / "sprites" / "icons");
     std::ofstream(folder / "sprites" / "icons" / "sword.png");  // only its name is read
+    std::ofstream(folder / "build.json") << R"({ "scenes": ["StoryOne_Levels"] })";
+    std::ofstream(folder / "scenes" / "StoryOne_Levels.json") << LevelsScene();
     engine::RegisterEngineClasses(registry);
     library = std::unique_ptr<engine::ContentLibrary>(
         new engine::ContentLibrary(engine::ContentLibrary::Load(folder, registry)));
   }
   BenchContent(const BenchContent&) = delete;
   BenchContent& operator=(const BenchContent&) = delete;
-  ~BenchContent() {
-    library.reset();
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
 
-  fs::path folder;
+  bench::TempFolder temp{"scene-bench"};  // outlives the library that reads from it
+  fs::path folder = temp.Path();
   engine::ClassRegistry registry;
   std::unique_ptr<engine::ContentLibrary> library;
 };
@@ -105,16 +98,14 @@ void SceneLoad(benchmark::State& state) {
     auto loader = source();
     while (loader->Advance(*scene) < 1.0f) {
     }
-    state.PauseTiming();  // freeing the scene is not part of loading it
     objects = scene->ObjectCount();
-    scene.reset();
-    state.ResumeTiming();
+    scene.reset();  // freed in the timing, as the floor frees its document
   }
   state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(SceneLoad)->Unit(benchmark::kMillisecond);
 
-// The floor: the same file read and parsed into a JSON document, nothing more.
+// The floor: the same file read, parsed into a JSON document and freed, nothing more.
 void JsonParseOnly(benchmark::State& state) {
   const fs::path path = Content().folder / "scenes" / "StoryOne_Levels.json";
   for (auto _ : state) {
@@ -123,9 +114,7 @@ void JsonParseOnly(benchmark::State& state) {
     buffer << in.rdbuf();
     auto document = std::make_unique<nlohmann::json>(nlohmann::json::parse(std::move(buffer).str()));
     benchmark::DoNotOptimize(document.get());
-    state.PauseTiming();
     document.reset();
-    state.ResumeTiming();
   }
 }
 BENCHMARK(JsonParseOnly)->Unit(benchmark::kMillisecond);

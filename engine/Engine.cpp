@@ -61,36 +61,26 @@ void Engine::Step(double realSeconds) {
   executor_.RunPending();
   RunFirstFrames();
 
-  // Phases iterate the live list by index up to its size at the start: components enabled during a
-  // phase are appended and wait for their first frame; disabled ones leave a null hole.
-  auto forEachLive = [this](void (Component::*callback)(), std::uint8_t idleBit) {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = live_[i];
-      if (c != nullptr && c->started_ && (c->idle_ & idleBit) == 0) (c->*callback)();
-    }
-  };
-
   for (int steps = 0; time_.NextFixedStep(); ++steps) {
     if (steps == kMaxFixedStepsPerFrame) {
       time_.DropOwedFixedSteps();
       break;
     }
-    forEachLive(&Component::OnFixedUpdate, Component::kIdleFixedUpdate);
+    live_.Run<LiveComponents::kFixedUpdate>();
     onFixedStep.Raise();
     physics_.AfterFixedStep();
   }
   time_.EndFixedSteps();
 
-  forEachLive(&Component::OnUpdate, Component::kIdleUpdate);
+  live_.Run<LiveComponents::kUpdate>();
   scheduler_.RunDueCalls(time_.GameTime());
   scheduler_.ResumeDueRoutines(time_);
-  forEachLive(&Component::OnLateUpdate, Component::kIdleLateUpdate);
-  forEachLive(&Component::OnDraw, Component::kIdleDraw);
+  live_.Run<LiveComponents::kLateUpdate>();
+  live_.Run<LiveComponents::kDraw>();
 
   scenes_.EndOfFrame();
   DestroyPending();
-  CompactLive();
+  live_.Compact();
   store_->Commit();
   if (shutdownAsked_) {
     inFrame_ = false;
@@ -182,6 +172,9 @@ void Engine::MarkActivity(SceneObject& object, bool parentActive) {
 }
 
 void Engine::ActivatePass(SceneObject& object) {
+  // Places first, before any callback: the object's components go after its parents' and before
+  // its children's, whenever each is enabled.
+  for (const auto& c : object.components_) live_.Place(*c);
   // Every callback may change the tree; each step checks that this object is still active.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     if (!object.activeInHierarchy_) return;
@@ -216,9 +209,7 @@ void Engine::DeactivatePass(SceneObject& object) {
 
 void Engine::Enter(Component& c) {
   c.live_ = true;
-  c.liveIndex_ = static_cast<std::uint32_t>(live_.size());
-  live_.push_back(&c);
-  ++liveCount_;
+  live_.Enter(c);
   if (!c.started_ && !c.awaitingFirstFrame_) {
     c.awaitingFirstFrame_ = true;
     firstFrames_.push_back(&c);
@@ -228,13 +219,31 @@ void Engine::Enter(Component& c) {
 
 void Engine::Leave(Component& c) {
   c.live_ = false;
-  live_[c.liveIndex_] = nullptr;
-  liveHoles_ = true;
-  --liveCount_;
+  live_.Leave(c);
   c.OnDisable();
 }
 
+void Engine::PlaceAdded(SceneObject& object, Component& c) {
+  const bool activeChild = std::any_of(object.children_.begin(), object.children_.end(),
+                                       [](const auto& child) { return child->activeInHierarchy_; });
+  if (!activeChild) {
+    live_.Place(c);
+    return;
+  }
+  // Its children were placed already: the whole subtree takes new places after everything else.
+  PlaceTree(object);
+  live_.PlacesChanged();
+}
+
+void Engine::PlaceTree(SceneObject& object) {
+  for (const auto& c : object.components_) live_.Place(*c);
+  for (const auto& child : object.children_) {
+    if (child->activeInHierarchy_) PlaceTree(*child);
+  }
+}
+
 void Engine::RunFirstFrames() {
+  if (firstFrames_.empty()) return;
   // First frames may enable further components; they get theirs in this same pass.
   for (std::size_t i = 0; i < firstFrames_.size(); ++i) {
     Component* c = firstFrames_[i];
@@ -245,13 +254,6 @@ void Engine::RunFirstFrames() {
     c->OnFirstFrame();
   }
   firstFrames_.clear();
-}
-
-void Engine::CompactLive() {
-  if (!liveHoles_) return;
-  std::erase(live_, nullptr);
-  for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<std::uint32_t>(i);
-  liveHoles_ = false;
 }
 
 // --- Destruction
@@ -298,6 +300,7 @@ void Engine::ForgetDestroyRequests(SceneObject& object) {
 }
 
 void Engine::DestroyPending() {
+  if (delayedDestroys_.empty() && destroyRequests_.empty()) return;
   for (std::size_t i = 0; i < delayedDestroys_.size();) {
     if (delayedDestroys_[i].due <= time_.GameTime()) {
       SceneObject* object = delayedDestroys_[i].object;

@@ -31,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadExecutor.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/LiveComponents.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -129,7 +130,7 @@ class Engine {
 
   // --- Counters, for tests and benchmarks
   /// Components receiving frame callbacks now.
-  std::size_t LiveComponentCount() const { return liveCount_; }
+  std::size_t LiveComponentCount() const { return live_.Count(); }
 
  private:
   friend class SceneObject;
@@ -144,6 +145,9 @@ class Engine {
   void DeactivatePass(SceneObject& object);
   void Enter(Component& component);  // OnEnable and registration
   void Leave(Component& component);  // OnDisable and unregistration
+  // A component added to an active object: its place in frame order, before the object's children.
+  void PlaceAdded(SceneObject& object, Component& component);
+  void PlaceTree(SceneObject& object);
 
   // Destruction now of a tree (its callbacks run); the memory is freed by the owner afterwards.
   void TearDown(SceneObject& object);
@@ -152,7 +156,6 @@ class Engine {
   void ForgetDestroyRequests(SceneObject& object);
 
   void RunFirstFrames();
-  void CompactLive();
 
   static Engine* current_;
 
@@ -179,9 +182,7 @@ class Engine {
   InputAxes axes_;
   SceneManager scenes_;
 
-  std::vector<Component*> live_;  // enabled components of active objects, in enabling order
-  std::size_t liveCount_ = 0;
-  bool liveHoles_ = false;
+  LiveComponents live_;  // enabled components of active objects, by hook, in frame order
   std::vector<Component*> firstFrames_;  // waiting for OnFirstFrame
   std::vector<SceneObject*> destroyRequests_;
   struct DelayedDestroy {

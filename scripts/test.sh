@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Set-up, build everything and run the whole test suite: the optimised build first, then the same
-# tests under the address and undefined-behaviour sanitizers (the window test runs in the first
-# build only: the system's GL drivers are not built for the sanitizers), then the tests of code
-# that runs on more than one thread under the thread sanitizer.
+# Set-up, build everything and run the whole test suite: the optimised build first, then the
+# release build (-O3) with its tests and the clang build, so every compiler and level builds
+# warning-free, then the same tests under the address and undefined-behaviour sanitizers (the
+# window test runs in the optimised builds only: the system's GL drivers are not built for the
+# sanitizers), then the tests of code that runs on more than one thread under the thread sanitizer.
 # `--quick` runs the optimised build alone; `--thread` runs every test under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +31,10 @@ run() {
 
 run default
 if [ "$quick" -eq 0 ]; then
+  run release
+  echo "== clang (build only)"
+  cmake --preset clang >/dev/null
+  cmake --build --preset clang
   run asan -E '^window\.'
   run ubsan -E '^window\.'
 fi

@@ -10,7 +10,6 @@
 
 #include "app/cli/ProfileTool.h"
 #include "app/playtest/PlaytestCommand.h"
-#include "app/desktop/DesktopFrontEnd.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Script.h"
@@ -236,7 +235,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
     if (windowScriptOption->count() > 0) desktop.script = windowScript;
     desktop.frameSeconds = windowFrameSeconds;
-    return RunDesktop(desktopFlags.Options(), desktop, out_, err_);
+    return window_(argv, desktopFlags.Options(), desktop, out_, err_);
   } catch (const engine::StoreError& e) {
     err_ << e.what() << '\n';
     return kExitStore;

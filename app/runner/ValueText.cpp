@@ -40,8 +40,13 @@ std::string ValueText::Print(const engine::Value& value) {
         } else if constexpr (std::is_same_v<T, std::string>) {
           return held;
         } else if constexpr (std::is_same_v<T, engine::Vector3>) {
-          return "(" + ScriptText::FormatFloat(held.x) + ", " + ScriptText::FormatFloat(held.y) + ", " +
-                 ScriptText::FormatFloat(held.z) + ")";
+          std::string text = "(";
+          text += ScriptText::FormatFloat(held.x);
+          text += ", ";
+          text += ScriptText::FormatFloat(held.y);
+          text += ", ";
+          text += ScriptText::FormatFloat(held.z);
+          return text + ")";
         } else if constexpr (std::is_same_v<T, engine::SceneObject*>) {
           return held != nullptr ? held->Path() : "null";
         } else if constexpr (std::is_same_v<T, engine::Component*>) {

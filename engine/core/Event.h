@@ -57,6 +57,7 @@ class Event {
 
   /// Calls every handler with the arguments.
   void Raise(Args... args) {
+    if (handlers_.empty()) return;  // nothing added, or everything compacted away
     // Handlers added meanwhile go to a side list, so the list being walked never moves and the
     // handlers are called in place, without copies.
     struct Depth {

@@ -5,11 +5,14 @@ namespace engine {
 void MainThreadExecutor::Post(std::function<void()> action) {
   std::lock_guard lock(mutex_);
   queue_.push_back(std::move(action));
+  posted_.store(true, std::memory_order_release);
 }
 
 void MainThreadExecutor::RunPending() {
+  if (!posted_.load(std::memory_order_acquire)) return;
   {
     std::lock_guard lock(mutex_);
+    posted_.store(false, std::memory_order_relaxed);
     if (queue_.empty()) return;
     running_.swap(queue_);
   }

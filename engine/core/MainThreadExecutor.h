@@ -1,6 +1,7 @@
 #pragma once
 // Hands actions from any thread to the main thread's next frame.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -20,6 +21,7 @@ class MainThreadExecutor {
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> queue_;
+  std::atomic<bool> posted_{false};  // queue_ may be non-empty: a frame with nothing posted takes no lock
   std::vector<std::function<void()>> running_;  // kept to reuse its storage frame after frame
 };
 

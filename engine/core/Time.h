@@ -1,6 +1,7 @@
 #pragma once
 // The engine's clocks. All values are read on the main thread; the frame loop advances them.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -61,5 +62,30 @@ class Time {
   int targetFrameRate_ = -1;
   bool inFixedStep_ = false;
 };
+
+// The frame loop calls these every frame: inline, so an idle frame costs next to nothing.
+inline void Time::BeginFrame(double realSeconds) {
+  realSeconds = std::max(0.0, realSeconds);
+  ++frameCount_;
+  realTime_ += realSeconds;
+  unscaledTime_ += realSeconds;
+  unscaledDeltaTime_ = static_cast<float>(realSeconds);
+  // A long stall (a debugger, a slow load) must not fast-forward the game by seconds at once.
+  const double scaled = std::min(realSeconds, static_cast<double>(maximumDeltaTime_)) * timeScale_;
+  deltaTime_ = static_cast<float>(scaled);
+  gameTime_ += scaled;
+  fixedAccumulator_ += scaled;
+}
+
+inline void Time::DropOwedFixedSteps() { fixedAccumulator_ = 0.0; }
+
+inline bool Time::NextFixedStep() {
+  // A tiny tolerance keeps a frame time that equals the fixed step from losing a step to rounding.
+  if (fixedAccumulator_ + 1e-9 < fixedDeltaTime_) return false;
+  fixedAccumulator_ -= fixedDeltaTime_;
+  if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+  inFixedStep_ = true;
+  return true;
+}
 
 }  // namespace engine

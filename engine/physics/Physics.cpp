@@ -64,6 +64,7 @@ void Physics::AfterFixedStep() {
     if (a.volume != b.volume) return std::less<>()(a.volume, b.volume);
     return std::less<>()(a.collider, b.collider);
   };
+  if (volumes_.empty() && overlaps_.empty()) return;  // most scenes: nothing to find, nothing to forget
   // Find everything first and call out afterwards: callbacks may (de)activate volumes and colliders.
   // Entries go in registration order, volumes first, so that runs repeat exactly.
   scratch_.clear();

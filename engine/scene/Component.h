@@ -19,8 +19,9 @@
 //                 before OnDestroy.
 //   OnDestroy     once, when its object is destroyed, if OnCreate ran.
 // Within one object components go in the order they were added; an object comes before its
-// children.
+// children. A component enabled again takes its place in that order again.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -106,6 +107,7 @@ class Component : public Reflected {
  private:
   friend class SceneObject;
   friend class Engine;
+  friend class LiveComponents;
   friend class Physics;  // delivers trigger entries
 
   // The delayed calls by any name, behind the public forms above.
@@ -123,7 +125,14 @@ class Component : public Reflected {
   bool started_ = false;  // OnFirstFrame ran
   bool live_ = false;     // OnEnable ran without a matching OnDisable
   bool awaitingFirstFrame_ = false;
-  std::uint32_t liveIndex_ = 0;  // slot in the engine's list of live components while live_
+  // Its entry in the engine's LiveComponents: the place in frame order, which hook lists hold it
+  // (kIdle* bits) and where, and whether it waits to join them.
+  std::uint8_t lists_ = 0;
+  std::uint8_t busy_ = 0;  // kIdle* bits of the hooks found overridden
+  bool entering_ = false;
+  std::uint32_t enteringSlot_ = 0;
+  std::uint64_t place_ = 0;
+  std::array<std::uint32_t, 4> slots_{};
 };
 
 }  // namespace engine

@@ -71,9 +71,15 @@ std::string ObjectTree::PointerOf(std::size_t object, std::size_t component) con
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const bool root = it == chain.rbegin();
     if (!root) out += "/children";
-    if (!root || from.rootsAreArray) out += "/" + std::to_string(objects_[*it].siblingIndex);
+    if (!root || from.rootsAreArray) {
+      out += '/';
+      out += std::to_string(objects_[*it].siblingIndex);
+    }
   }
-  if (component != kNone) out += "/components/" + std::to_string(component);
+  if (component != kNone) {
+    out += "/components/";
+    out += std::to_string(component);
+  }
   return out;
 }
 

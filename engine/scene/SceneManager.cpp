@@ -144,6 +144,7 @@ void SceneManager::Report(std::string line) {
 }
 
 void SceneManager::EndOfFrame() {
+  if (immediateRequest_ < 0 && loads_.empty()) return;
   if (immediateRequest_ >= 0) {
     const int index = std::exchange(immediateRequest_, -1);
     if (std::unique_ptr<PendingLoad> load = Begin(index); load && Build(*load, true)) SwitchTo(*load);

@@ -97,6 +97,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
   if (activeInHierarchy_) {
     Engine& engine = *GetEngine();  // active means in a running scene
+    engine.PlaceAdded(*this, added);
     added.created_ = true;
     added.OnCreate();
     if (added.enabled_ && activeInHierarchy_ && !added.live_) engine.Enter(added);

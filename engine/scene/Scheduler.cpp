@@ -37,6 +37,7 @@ bool Scheduler::HasCall(const Component& target, std::string_view name) const {
 }
 
 void Scheduler::RunDueCalls(double gameTime) {
+  if (calls_.empty()) return;
   const std::uint64_t cutoff = nextSequence_;
   for (;;) {
     // Earliest due first, ties in scheduling order. Calls are few, so a scan beats a heap that
@@ -117,6 +118,7 @@ bool Scheduler::IsDue(const RoutineWait& wait, const Time& time) {
 }
 
 void Scheduler::ResumeDueRoutines(const Time& time) {
+  if (routines_.empty()) return;
   // Routines started while these run wait for the next frame: they were run up to their first wait.
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {

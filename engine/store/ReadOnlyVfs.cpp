@@ -116,9 +116,10 @@ int MapIndex(sqlite3_file* f, int region, int regionBytes, int extend, void vola
   return SQLITE_OK;
 }
 
-// Nobody else sees this index, so every lock on it is granted.
+// Nobody else sees this index, so every lock on it is granted, and its barrier only has to keep the
+// compiler from moving this connection's own reads and writes across it.
 int LockIndex(sqlite3_file*, int, int, int) { return SQLITE_OK; }
-void IndexBarrier(sqlite3_file*) { std::atomic_thread_fence(std::memory_order_seq_cst); }
+void IndexBarrier(sqlite3_file*) { std::atomic_signal_fence(std::memory_order_seq_cst); }
 
 int UnmapIndex(sqlite3_file* f, int) {
   FreeIndex(Of(f));  // and never deletes the -shm file, whatever SQLite asks

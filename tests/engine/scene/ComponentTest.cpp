@@ -112,6 +112,116 @@ TEST_F(ComponentTest, ComponentEnabledDuringUpdateStartsNextFrame) {
   EXPECT_THAT(Take(), ElementsAre("late.first", "late.update", "late.late", "late.draw"));
 }
 
+// Writes down its draws only: every other per-frame hook is idle.
+class DrawOnly : public Component {
+  ENGINE_CLASS(DrawOnly)
+  DrawOnly() = default;
+  explicit DrawOnly(std::vector<std::string>* journal) : journal_(journal) {}
+
+ protected:
+  void OnDraw() override { journal_->push_back("d.draw"); }
+
+ private:
+  std::vector<std::string>* journal_ = nullptr;
+};
+
+const ClassInfo& DrawOnly::StaticClass() {
+  static const ClassInfo info = ClassBuilder<DrawOnly, Component>("DrawOnly");
+  return info;
+}
+
+// Whatever a component went through, each pass calls parents before children and an object's
+// components in the order they were added. The chain root{r1, r2} > child{c1, c2} > leaf{l} makes
+// that order total: r1 r2 c1 c2 l.
+TEST_F(ComponentTest, PassesKeepTheFrameOrderForComponentsEnabledAgain) {
+  struct Chain {
+    SceneObject* root;
+    SceneObject* child;
+    std::vector<Component*> c;  // r1 r2 c1 c2 l
+  };
+  const struct {
+    const char* what;
+    std::function<void(Chain&)> change;
+    std::vector<std::string> updates;
+  } cases[] = {
+      {"nothing", [](Chain&) {}, {"r1", "r2", "c1", "c2", "l"}},
+      {"the parent's first component enabled again",
+       [](Chain& t) {
+         t.c[0]->SetEnabled(false);
+         t.c[0]->SetEnabled(true);
+       },
+       {"r1", "r2", "c1", "c2", "l"}},
+      {"a component enabled again a frame later",
+       [this](Chain& t) {
+         t.c[2]->SetEnabled(false);
+         Frames(1);
+         t.c[2]->SetEnabled(true);
+       },
+       {"r1", "r2", "c1", "c2", "l"}},
+      {"the middle object activated again",
+       [this](Chain& t) {
+         t.child->SetActive(false);
+         Frames(1);
+         t.child->SetActive(true);
+       },
+       {"r1", "r2", "c1", "c2", "l"}},
+      {"a component disabled while its parent was inactive",
+       [this](Chain& t) {
+         t.c[0]->SetEnabled(false);
+         t.root->SetActive(false);
+         Frames(1);
+         t.root->SetActive(true);
+         Frames(1);
+         t.c[0]->SetEnabled(true);
+       },
+       {"r1", "r2", "c1", "c2", "l"}},
+      {"a component added to the root",
+       [this](Chain& t) {
+         t.root->AddComponent<Recorder>(&journal, "r3");
+         Frames(1);
+       },
+       {"r1", "r2", "r3", "c1", "c2", "l"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Chain chain;
+    chain.root = &ActiveScene().CreateRoot("root");
+    chain.child = &chain.root->CreateChild("child");
+    SceneObject& leaf = chain.child->CreateChild("leaf");
+    for (auto [object, name] : {std::pair{chain.root, "r1"}, {chain.root, "r2"}, {chain.child, "c1"},
+                                {chain.child, "c2"}, {&leaf, "l"}}) {
+      chain.c.push_back(&object->AddComponent<Recorder>(&journal, name));
+    }
+    Frames(1);
+    test.change(chain);
+    Take();
+    Frames(1);
+    std::vector<std::string> updates;
+    for (const std::string& entry : Take()) {
+      if (entry.ends_with(".update")) updates.push_back(entry.substr(0, entry.size() - 7));
+    }
+    EXPECT_EQ(updates, test.updates);
+    engine.Destroy(*chain.root);
+    Frames(1);
+    Take();
+  }
+}
+
+TEST_F(ComponentTest, IdleHooksCostNothingAndTheOthersStillCome) {
+  SceneObject& root = ActiveScene().CreateRoot("a");
+  root.AddComponent<Recorder>(&journal, "a");
+  auto& draws = root.CreateChild("d").AddComponent<DrawOnly>(&journal);
+  Frames(2);
+  EXPECT_THAT(Take(), ElementsAre("a.create", "a.enable", "a.first", "a.update", "a.late", "a.draw", "d.draw",
+                                  "a.update", "a.late", "a.draw", "d.draw"));
+  draws.SetEnabled(false);
+  Frames(1);
+  draws.SetEnabled(true);
+  Frames(1);
+  EXPECT_THAT(Take(), ElementsAre("a.update", "a.late", "a.draw", "a.update", "a.late", "a.draw", "d.draw"));
+  EXPECT_EQ(engine.LiveComponentCount(), 2u);
+}
+
 TEST_F(ComponentTest, InactiveObjectsCostNothingPerFrame) {
   SceneObject& level = ActiveScene().CreateRoot("level");
   for (int i = 0; i < 100; ++i) level.CreateChild("prop" + std::to_string(i)).AddComponent<Recorder>();
