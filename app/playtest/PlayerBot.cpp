@@ -81,6 +81,7 @@ void PlayerBot::LetGo() {
   engine_.Axes().ReleaseAll();
   kit::TouchControls::Of(engine_).ReleaseAll();
   attacking_ = false;
+  blocking_ = false;
 }
 
 LevelPhase PlayerBot::Act() {
@@ -164,6 +165,7 @@ void PlayerBot::Play(game::GameStateManager& level) {
   if (!onHorseLevel) ArmIfUnarmed();
   if (onHorseLevel && !Mounted(*warrior)) {
     Attack(false);
+    Block(false);
     if (GoToHorse(*warrior)) return;
   }
 
@@ -181,6 +183,7 @@ void PlayerBot::Play(game::GameStateManager& level) {
   }
   if (foe == nullptr) {
     Attack(false);
+    Block(false);
     Walk(*warrior, goal - here, 1.0f);
     return;
   }
@@ -189,11 +192,17 @@ void PlayerBot::Play(game::GameStateManager& level) {
   const float reach = attacker != nullptr ? attacker->Weapon().reach : 1.0f;
   const float strike = reach + foe->Radius() * 0.8f;
   const float distance = Flat(goal - here).Magnitude();
-  Attack(distance <= strike + 1.0f);
-  if (distance > strike * 0.8f) {
-    // A rider slows down near the foe, so the horse does not gallop past it.
-    const float pace = Mounted(*warrior) ? std::clamp((distance - strike) / 4.0f, 0.35f, 1.0f) : 1.0f;
-    Walk(*warrior, goal - here, pace);
+  // Between its own swings the warrior raises its guard against a blow on its way.
+  const bool guard = (attacker == nullptr || attacker->CurrentPhase() != kit::MeleeAttacker::Phase::WindUp) &&
+                     UnderAttack(*warrior);
+  Block(guard);
+  Attack(!guard && distance <= strike + 1.0f);
+  if (Mounted(*warrior)) {
+    // A rider slows down near the foe, so the horse does not gallop past it, but keeps it ahead:
+    // the rider swings where the horse faces.
+    Walk(*warrior, goal - here, std::clamp((distance - strike) / 4.0f, 0.3f, 1.0f));
+  } else if (distance > strike * 0.8f) {
+    Walk(*warrior, goal - here, 1.0f);
   } else {
     Walk(*warrior, Vector3::Zero(), 0.0f);
   }
@@ -280,6 +289,29 @@ void PlayerBot::Walk(const kit::Character& warrior, Vector3 toward, float pace) 
   axes.Set("Horizontal", steer.horizontal);
   axes.Set("Vertical", steer.vertical);
   axes.Set("Mouse X", steer.turn);
+}
+
+bool PlayerBot::UnderAttack(const kit::Character& warrior) const {
+  const Vector3 here = warrior.Object().transform.position;
+  for (kit::Character* c : kit::CharacterWorld::Of(engine_).Characters()) {
+    if (c->side != kit::CharacterSide::Enemies || !c->IsAlive()) continue;
+    const auto* swing = c->Object().GetComponent<kit::MeleeAttacker>();
+    if (swing == nullptr || swing->CurrentPhase() != kit::MeleeAttacker::Phase::WindUp) continue;
+    const float distance = Flat(c->Object().transform.position - here).Magnitude();
+    if (distance <= swing->Weapon().reach + c->Radius() + warrior.Radius() + 0.5f) return true;
+  }
+  return false;
+}
+
+void PlayerBot::Block(bool on) {
+  if (on == blocking_) return;
+  kit::TouchControls& touch = kit::TouchControls::Of(engine_);
+  if (on) {
+    blocking_ = touch.Hold(kit::TouchButton::Block, std::numeric_limits<double>::max());
+  } else {
+    touch.Release(kit::TouchButton::Block);
+    blocking_ = false;
+  }
 }
 
 void PlayerBot::Attack(bool on) {

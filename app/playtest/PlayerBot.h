@@ -80,6 +80,8 @@ class PlayerBot {
   bool GoToHorse(const kit::Character& warrior);
   void Walk(const kit::Character& warrior, engine::Vector3 toward, float pace);
   void Attack(bool on);
+  void Block(bool on);
+  bool UnderAttack(const kit::Character& warrior) const;
 
   engine::Engine& engine_;
   InterfaceButtons buttons_;
@@ -89,6 +91,7 @@ class PlayerBot {
   double playStart_ = -1.0;       // game time of the confirmation
   bool armed_ = false;            // the weapon question is settled for this play
   bool attacking_ = false;
+  bool blocking_ = false;
   engine::ObjectHandle door_;
   engine::ObjectHandle companion_;
   bool hadCompanion_ = false;
