@@ -64,6 +64,19 @@ engine::Button* InterfaceButtons::Reachable(const ButtonAction& action) {
   return nullptr;
 }
 
+bool InterfaceButtons::TapWhere(const std::function<bool(const engine::Button&)>& wanted) {
+  Refresh();
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    engine::Button* button = buttons_[i];
+    if (owners_[i].Get() == nullptr || !wanted(*button)) continue;
+    const engine::WidgetKind* kind = engine::WidgetKind::Of(*button);
+    if (kind == nullptr || kind->ReachOf(*button) != engine::Reach::Reachable) continue;
+    kind->tap(*button);
+    return true;
+  }
+  return false;
+}
+
 bool InterfaceButtons::Tap(const ButtonAction& action) {
   engine::Button* button = Reachable(action);
   if (button == nullptr) return false;

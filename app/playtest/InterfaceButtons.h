@@ -1,6 +1,7 @@
 #pragma once
 // The interface's buttons as the player finds them: by what they do, not by what they are called.
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ class InterfaceButtons {
   engine::Button* Reachable(const ButtonAction& action);
   /// Taps the first reachable button that does `action`; false when there is none.
   bool Tap(const ButtonAction& action);
+  /// Taps the first reachable button for which `wanted` holds; false when there is none.
+  bool TapWhere(const std::function<bool(const engine::Button&)>& wanted);
   /// Every gathered button that does `action`, reachable or not.
   std::vector<engine::Button*> All(const ButtonAction& action);
 

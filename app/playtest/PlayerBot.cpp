@@ -155,7 +155,7 @@ void PlayerBot::Play(game::GameStateManager& level) {
       }
     }
   }
-  if (!door_.Get() && objective_ == game::LevelObjective::ReachDoor && level.currentActiveLevel != nullptr) {
+  if (!door_.Get() && objective_ == game::LevelGoal::ReachDoor && level.currentActiveLevel != nullptr) {
     engine_.ForEachObject([&](engine::SceneObject& candidate) {
       if (!door_.Get() && candidate.ActiveInHierarchy() && candidate.GetComponent<game::DoorOpen>() != nullptr)
         door_ = &candidate;
@@ -172,7 +172,7 @@ void PlayerBot::Play(game::GameStateManager& level) {
   const Vector3 here = warrior->Object().transform.position;
   kit::Character* foe = nullptr;
   Vector3 goal;
-  if (objective_ == game::LevelObjective::ReachDoor) {
+  if (objective_ == game::LevelGoal::ReachDoor) {
     foe = NearestEnemy(here, kDoorGuardRange);
     if (foe == nullptr && door_.Get() == nullptr) foe = NearestEnemy(here, std::numeric_limits<float>::max());
     goal = foe != nullptr ? foe->Object().transform.position

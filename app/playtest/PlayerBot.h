@@ -13,7 +13,7 @@
 #include "app/playtest/InterfaceButtons.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/ObjectHandle.h"
-#include "game/level/LevelObjective.h"
+#include "game/level/LevelGoal.h"
 
 namespace engine {
 class Engine;
@@ -62,7 +62,7 @@ class PlayerBot {
   void LetGo();
 
   /// The level being played, as the level controller names it (nullopt before one is shown).
-  std::optional<game::LevelObjective> Objective() const { return objective_; }
+  std::optional<game::LevelGoal> Objective() const { return objective_; }
   /// Game seconds since the player confirmed the objective (0 before).
   double PlaySeconds() const;
   /// Whether the level's companion is alive; nullopt when the level has none.
@@ -86,7 +86,7 @@ class PlayerBot {
   engine::Engine& engine_;
   InterfaceButtons buttons_;
   engine::ObjectHandle controller_;  // the level controller's object the state below belongs to
-  std::optional<game::LevelObjective> objective_;
+  std::optional<game::LevelGoal> objective_;
   double objectiveSince_ = -1.0;  // unscaled time the objective screen was first seen
   double playStart_ = -1.0;       // game time of the confirmation
   bool armed_ = false;            // the weapon question is settled for this play

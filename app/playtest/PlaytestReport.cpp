@@ -20,12 +20,12 @@ std::string_view OutcomeName(LevelOutcome outcome) {
   return "timed out";
 }
 
-std::string_view ObjectiveName(std::optional<game::LevelObjective> objective) {
+std::string_view ObjectiveName(std::optional<game::LevelGoal> objective) {
   if (!objective) return "unknown";
   switch (*objective) {
-    case game::LevelObjective::DefeatEnemies:
+    case game::LevelGoal::DefeatEnemies:
       return "defeat enemies";
-    case game::LevelObjective::ReachDoor:
+    case game::LevelGoal::ReachDoor:
       return "reach door";
   }
   return "unknown";

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/level/LevelObjective.h"
+#include "game/level/LevelGoal.h"
 
 namespace app {
 
@@ -21,7 +21,7 @@ enum class LevelOutcome {
 /// One level played.
 struct LevelResult {
   std::int32_t index = 0;                           // zero-based level index
-  std::optional<game::LevelObjective> objective;    // nullopt when no objective screen came
+  std::optional<game::LevelGoal> objective;    // nullopt when no objective screen came
   LevelOutcome outcome = LevelOutcome::TimedOut;
   double playSeconds = 0.0;                         // game seconds from the confirmation to the outcome
   std::int32_t coins = 0;                           // what the balance gained
@@ -31,7 +31,7 @@ struct LevelResult {
 /// "won", "lost", "timed out".
 std::string_view OutcomeName(LevelOutcome outcome);
 /// "defeat enemies", "reach door", "unknown".
-std::string_view ObjectiveName(std::optional<game::LevelObjective> objective);
+std::string_view ObjectiveName(std::optional<game::LevelGoal> objective);
 /// "level  7  reach door      won        83.4 s   340 coins  companion alive"
 std::string LevelLine(const LevelResult& result);
 /// "20 levels: 19 won, 1 lost, 0 timed out; 1534.2 game seconds, 11820 coins"

@@ -135,10 +135,10 @@ void LevelManager::CheckContents(std::vector<std::string>& problems) const {
                          " is not the level's, so its companion never comes");
     }
   });
-  if (objective == LevelObjective::ReachDoor && doors == 0) {
+  if (objective == LevelGoal::ReachDoor && doors == 0) {
     problems.push_back("/fields/objective: a door level needs a DoorOpen beside a trigger volume that notices the Player");
   }
-  if (objective == LevelObjective::DefeatEnemies && enemies == 0) {
+  if (objective == LevelGoal::DefeatEnemies && enemies == 0) {
     problems.push_back("/fields/objective: a level won by defeating its enemies needs an enemy");
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/LevelObjective.h"
+#include "game/level/LevelGoal.h"
 #include "game/level/LevelType.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ class LevelManager : public engine::Component {
   engine::SceneObject* playerInsPosition = nullptr;     // the warrior's spawn point
   engine::SceneObject* companionInsPosition = nullptr;  // carries a CompanionIns; null without companion
   std::vector<engine::SceneObject*> horseInsPositions;  // one per horse, horse levels only
-  LevelObjective objective = LevelObjective::DefeatEnemies;  // how the level is won, for its content checks
+  LevelGoal objective = LevelGoal::DefeatEnemies;  // how the level is won, for its content checks
 
   /// Hides the cut scene's objects and camera.
   void CutSceneCompleted();

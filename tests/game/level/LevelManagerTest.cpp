@@ -18,7 +18,7 @@ using ::testing::StartsWith;
 // One level root as a level file builds it, varied by what a case leaves out or adds.
 struct LevelCase {
   const char* name;
-  LevelObjective objective = LevelObjective::DefeatEnemies;
+  LevelGoal objective = LevelGoal::DefeatEnemies;
   bool useTime = false;
   float minutes = 0.0f;
   float seconds = 0.0f;
@@ -71,8 +71,8 @@ const LevelCase kLevelCases[] = {
     {.name = "ATimedFight", .useTime = true, .minutes = 2.0f, .seconds = 0.0f, .problems = {}},
     {.name = "ATimeOfSecondsOnly", .useTime = true, .seconds = 45.0f, .problems = {}},
     {.name = "AnUntimedLevelNeedsNoTime", .useTime = false, .problems = {}},
-    {.name = "ADoorLevel", .objective = LevelObjective::ReachDoor, .markedEnemies = 0, .doorAccepts = "Player", .problems = {}},
-    {.name = "ADoorLevelWithGuards", .objective = LevelObjective::ReachDoor, .markedEnemies = 3, .doorAccepts = "Player", .problems = {}},
+    {.name = "ADoorLevel", .objective = LevelGoal::ReachDoor, .markedEnemies = 0, .doorAccepts = "Player", .problems = {}},
+    {.name = "ADoorLevelWithGuards", .objective = LevelGoal::ReachDoor, .markedEnemies = 3, .doorAccepts = "Player", .problems = {}},
     {.name = "ATimedLevelWithoutATime",
      .useTime = true,
      .problems = {{"/fields/useTime", "needs a time"}}},
@@ -89,17 +89,17 @@ const LevelCase kLevelCases[] = {
      .problems = {{"/fields/objective", "Level07/Enemies/Turncoat carries no MiniMapActivator of type Enemy"}}},
     {.name = "AFightWithoutEnemies", .markedEnemies = 0, .problems = {{"/fields/objective", "needs an enemy"}}},
     {.name = "ADoorLevelWithoutDoor",
-     .objective = LevelObjective::ReachDoor,
+     .objective = LevelGoal::ReachDoor,
      .problems = {{"/fields/objective", "a door level needs a DoorOpen"}}},
     {.name = "ADoorTheWarriorCannotEnter",
-     .objective = LevelObjective::ReachDoor,
+     .objective = LevelGoal::ReachDoor,
      .doorAccepts = "Enemy",
      .problems = {{"/fields/objective", "a door level needs a DoorOpen"}}},
     {.name = "ACompanionSpawnPointTheLevelDoesNotName",
      .strayCompanionSpawn = true,
      .problems = {{"/fields/companionInsPosition", "Level07/CompanionSpawn is not the level's"}}},
     {.name = "AnUnknownObjective",
-     .objective = static_cast<LevelObjective>(4),
+     .objective = static_cast<LevelGoal>(4),
      .problems = {{"/fields/objective", "4 is no objective"}}},
 };
 
