@@ -85,7 +85,9 @@ void PlayerBot::LetGo() {
 }
 
 LevelPhase PlayerBot::Act() {
-  auto* level = engine_.FindLive<game::GameStateManager>();
+  // The controller is looked up once per play: a search walks every object of the scene.
+  game::GameStateManager* level = controller_.Get() != nullptr ? controllerComponent_ : nullptr;
+  if (level == nullptr || !level->IsActiveAndEnabled()) level = engine_.FindLive<game::GameStateManager>();
   if (level == nullptr) {
     LetGo();
     return LevelPhase::Waiting;
@@ -94,6 +96,7 @@ LevelPhase PlayerBot::Act() {
     // A new play of the gameplay scene: everything the player knew of the last one is gone.
     LetGo();
     controller_ = &level->Object();
+    controllerComponent_ = level;
     objective_.reset();
     objectiveSince_ = -1.0;
     playStart_ = -1.0;
@@ -107,7 +110,7 @@ LevelPhase PlayerBot::Act() {
   const LevelPhase phase = Look(*level);
   switch (phase) {
     case LevelPhase::Objective:
-      Confirm();
+      Confirm(*level);
       break;
     case LevelPhase::Playing:
       Play(*level);
@@ -130,9 +133,8 @@ LevelPhase PlayerBot::Look(game::GameStateManager& level) const {
   return LevelPhase::Waiting;
 }
 
-void PlayerBot::Confirm() {
-  auto* level = engine_.FindLive<game::GameStateManager>();
-  if (!objective_ && level->currentActiveLevel != nullptr) objective_ = level->currentActiveLevel->objective;
+void PlayerBot::Confirm(game::GameStateManager& level) {
+  if (!objective_ && level.currentActiveLevel != nullptr) objective_ = level.currentActiveLevel->objective;
   const double now = engine_.GetTime().UnscaledTime();
   if (objectiveSince_ < 0.0) objectiveSince_ = now;
   if (now - objectiveSince_ < kReadingSeconds) return;
@@ -162,7 +164,7 @@ void PlayerBot::Play(game::GameStateManager& level) {
     });
   }
   const bool onHorseLevel = level.levelType == game::LevelType::WarriorWithHorse;
-  if (!onHorseLevel) ArmIfUnarmed();
+  if (!onHorseLevel) ArmIfUnarmed(level);
   if (onHorseLevel && !Mounted(*warrior)) {
     Attack(false);
     Block(false);
@@ -208,9 +210,9 @@ void PlayerBot::Play(game::GameStateManager& level) {
   }
 }
 
-void PlayerBot::ArmIfUnarmed() {
+void PlayerBot::ArmIfUnarmed(const game::GameStateManager& level) {
   if (armed_) return;
-  const auto* warrior = engine_.FindLive<game::GameStateManager>()->player;
+  const auto* warrior = level.player;
   const auto* items = warrior != nullptr ? warrior->GetComponent<kit::ItemManager>() : nullptr;
   armed_ = true;
   if (items == nullptr || items->EntryIn(0) >= 0) return;

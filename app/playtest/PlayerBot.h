@@ -72,9 +72,9 @@ class PlayerBot {
 
  private:
   LevelPhase Look(game::GameStateManager& level) const;
-  void Confirm();
+  void Confirm(game::GameStateManager& level);
   void Play(game::GameStateManager& level);
-  void ArmIfUnarmed();
+  void ArmIfUnarmed(const game::GameStateManager& level);
   kit::Character* NearestEnemy(engine::Vector3 from, float within) const;
   bool Mounted(const kit::Character& warrior) const;
   bool GoToHorse(const kit::Character& warrior);
@@ -86,6 +86,7 @@ class PlayerBot {
   engine::Engine& engine_;
   InterfaceButtons buttons_;
   engine::ObjectHandle controller_;  // the level controller's object the state below belongs to
+  game::GameStateManager* controllerComponent_ = nullptr;  // valid while controller_ is
   std::optional<game::LevelGoal> objective_;
   double objectiveSince_ = -1.0;  // unscaled time the objective screen was first seen
   double playStart_ = -1.0;       // game time of the confirmation
