@@ -11,6 +11,7 @@
 #include "game/level/GameStateManager.h"
 #include "game/level/LevelManager.h"
 #include "kit/character/Character.h"
+#include "kit/character/CharacterMotor.h"
 #include "kit/character/CharacterWorld.h"
 #include "kit/character/ItemManager.h"
 #include "kit/character/MeleeAttacker.h"
@@ -203,7 +204,8 @@ void PlayerBot::Play(game::GameStateManager& level) {
     // A rider slows down near the foe, so the horse does not gallop past it, but keeps it ahead:
     // the rider swings where the horse faces.
     Walk(*warrior, goal - here, std::clamp((distance - strike) / 4.0f, 0.3f, 1.0f));
-  } else if (distance > strike * 0.8f) {
+  } else if (distance > strike * 0.8f || !CanSwing(*warrior)) {
+    // Out of reach, or in water or on a wall where no swing is possible: a person keeps going.
     Walk(*warrior, goal - here, 1.0f);
   } else {
     Walk(*warrior, Vector3::Zero(), 0.0f);
@@ -233,6 +235,11 @@ kit::Character* PlayerBot::NearestEnemy(Vector3 from, float within) const {
     }
   }
   return nearest;
+}
+
+bool PlayerBot::CanSwing(const kit::Character& warrior) {
+  const auto* motor = warrior.Object().GetComponent<kit::CharacterMotor>();
+  return motor == nullptr || !(motor->IsSwimming() || motor->IsClimbing() || motor->IsOnLadder());
 }
 
 bool PlayerBot::Mounted(const kit::Character& warrior) const {

@@ -77,6 +77,8 @@ class PlayerBot {
   void ArmIfUnarmed(const game::GameStateManager& level);
   kit::Character* NearestEnemy(engine::Vector3 from, float within) const;
   bool Mounted(const kit::Character& warrior) const;
+  /// Whether the warrior can swing where it is (not swimming, climbing or on a ladder).
+  static bool CanSwing(const kit::Character& warrior);
   bool GoToHorse(const kit::Character& warrior);
   void Walk(const kit::Character& warrior, engine::Vector3 toward, float pace);
   void Attack(bool on);
