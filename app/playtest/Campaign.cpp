@@ -6,6 +6,7 @@
 #include "app/start/GameApp.h"
 #include "app/start/ProfileListing.h"
 #include "engine/Engine.h"
+#include "engine/scene/ObjectHandle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -112,7 +113,12 @@ Campaign::Transcript Campaign::Run() {
     transcript.levels.push_back(playtester_.PlayShownLevel(index));
     if (transcript.levels.back().outcome != LevelOutcome::Won) break;
     const bool last = index + 1 == count;
+    // The next level reloads the same scene: its level starts once this play's controller is gone.
+    auto* played = engine.FindLive<game::GameStateManager>();
+    const engine::ObjectHandle playedController = played != nullptr ? &played->Object() : nullptr;
     if (!LeaveLevel(last)) break;
+    if (!playtester_.RunUntil([&] { return !playedController; }, kScreenPatience))
+      throw std::runtime_error("level " + std::to_string(index + 1) + " was not left");
     if (last) {
       const std::string& menus = playtester_.GetOptions().menuScene;
       transcript.reachedEnd =

@@ -6,17 +6,22 @@
 #include "app/playtest/Campaign.h"
 #include "app/start/GameApp.h"
 #include "engine/Engine.h"
+#include "engine/device/HeadlessDevice.h"
+#include "engine/device/LocalTime.h"
 #include "game/level/GameData.h"
 
 namespace app {
 namespace {
 
-// The story from an empty profile, on the built-in content, with one seed.
+// The story from an empty profile, on the built-in content, with one seed and one phone clock (the
+// first launch stores the local time in the profile).
 Campaign::Transcript PlayStory(std::uint64_t seed, std::int32_t& expectedCash) {
   StartOptions options;
   options.memory = true;
   options.seed = seed;
-  GameApp game(options);
+  auto device = std::make_unique<engine::HeadlessDevice>();
+  device->SetLocalNowTicks(engine::TicksFromCivil({.year = 2026, .month = 3, .day = 14, .hour = 9}));
+  GameApp game(options, std::move(device));
   const auto* catalogue = game.Content().Asset<game::GameData>("GameData");
   expectedCash = 100 + std::accumulate(catalogue->levelCash.begin(), catalogue->levelCash.end(), 0);
   Campaign::Transcript transcript = Campaign(game).Run();
