@@ -312,25 +312,18 @@ bool PlayerBot::UnderAttack(const kit::Character& warrior) const {
   return false;
 }
 
-void PlayerBot::Block(bool on) {
-  if (on == blocking_) return;
-  kit::TouchControls& touch = kit::TouchControls::Of(engine_);
-  if (on) {
-    blocking_ = touch.Hold(kit::TouchButton::Block, std::numeric_limits<double>::max());
-  } else {
-    touch.Release(kit::TouchButton::Block);
-    blocking_ = false;
-  }
-}
+void PlayerBot::Block(bool on) { HoldOrLetGo(kit::TouchButton::Block, on, blocking_); }
 
-void PlayerBot::Attack(bool on) {
-  if (on == attacking_) return;
+void PlayerBot::Attack(bool on) { HoldOrLetGo(kit::TouchButton::Attack, on, attacking_); }
+
+void PlayerBot::HoldOrLetGo(kit::TouchButton button, bool on, bool& held) {
+  if (on == held) return;
   kit::TouchControls& touch = kit::TouchControls::Of(engine_);
   if (on) {
-    attacking_ = touch.Hold(kit::TouchButton::Attack, std::numeric_limits<double>::max());
+    held = touch.Hold(button, std::numeric_limits<double>::max());
   } else {
-    touch.Release(kit::TouchButton::Attack);
-    attacking_ = false;
+    touch.Release(button);
+    held = false;
   }
 }
 

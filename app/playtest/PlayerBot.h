@@ -14,6 +14,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/ObjectHandle.h"
 #include "game/level/LevelGoal.h"
+#include "kit/touch/TouchButton.h"
 
 namespace engine {
 class Engine;
@@ -83,6 +84,8 @@ class PlayerBot {
   void Walk(const kit::Character& warrior, engine::Vector3 toward, float pace);
   void Attack(bool on);
   void Block(bool on);
+  /// Holds `button` down or lets it go, as `on` says, unless `held` (what it holds now) agrees.
+  void HoldOrLetGo(kit::TouchButton button, bool on, bool& held);
   bool UnderAttack(const kit::Character& warrior) const;
 
   engine::Engine& engine_;
