@@ -184,7 +184,9 @@ void PlayerBot::Play(game::GameStateManager& level) {
     foe = NearestEnemy(here, std::numeric_limits<float>::max());
     goal = foe != nullptr ? foe->Object().transform.position : here;
   }
-  if (foe == nullptr) {
+  // In water or on a wall no swing is possible: on the way to a door a person carries on to it.
+  if (foe == nullptr || (!CanSwing(*warrior) && door_.Get() != nullptr)) {
+    if (foe != nullptr) goal = door_.Get()->transform.position;
     Attack(false);
     Block(false);
     Walk(*warrior, goal - here, 1.0f);
