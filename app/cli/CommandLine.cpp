@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cli/ProfileTool.h"
+#include "app/playtest/PlaytestCommand.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Script.h"
@@ -186,6 +187,15 @@ int CommandLine::Run(int argc, const char* const* argv) {
   run->footer(RunFooter());
   AddGameOptions(*run, runFlags);
 
+  CLI::App* playtest =
+      cli.add_subcommand("playtest", "Play the story's levels headlessly as a player would; exit 1 when one cannot be won");
+  StartFlags playtestFlags;
+  std::string playtestLevels;
+  CLI::Option* levelsOption =
+      playtest->add_option("--levels", playtestLevels, "Levels to play, A-B or N (default: every level)");
+  AddContentOption(*playtest, playtestFlags);
+  playtest->add_option("--seed", playtestFlags.seed, "Seed of the random source");
+
   CLI::App* validate = cli.add_subcommand("validate", "Check every content file and print every fault");
   StartFlags validateFlags;
   AddContentOption(*validate, validateFlags);
@@ -220,6 +230,11 @@ int CommandLine::Run(int argc, const char* const* argv) {
 
   try {
     if (*run) return RunScript(runFlags.Options(), scriptFile, frameSeconds, out_, err_);
+    if (*playtest) {
+      return RunPlaytest(playtestFlags.Options(),
+                         levelsOption->count() > 0 ? std::optional<std::string>(playtestLevels) : std::nullopt,
+                         out_, err_);
+    }
     if (*validate) return Validate(validateFlags.Options(), out_);
     if (*show) return ProfileTool::Show(GameApp::ProfilePath(showFlags.Options()), out_, err_);
     if (*reset) return ProfileTool::Reset(GameApp::ProfilePath(resetFlags.Options()), yes, in_, out_, err_);
