@@ -2,11 +2,15 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "app/desktop/DesktopPainter.h"
 #include "app/desktop/DesktopPng.h"
 #include "app/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/RectLayout.h"
+#include "kit/minimap/MiniMap.h"
 #include "kit/touch/TouchControls.h"
 
 namespace app {
@@ -92,6 +96,7 @@ void DesktopSession::Draw() {
   window_.BeginFrame();
   interface_.Draw(*ImGui::GetBackgroundDrawList());
   DrawImmediateLabels();
+  DrawMinimaps();
   ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
   window_.Render([this](int width, int height) {
     world_.Draw(engine_, width, height);
@@ -111,6 +116,42 @@ void DesktopSession::DrawImmediateLabels() {
   for (const engine::GuiLabel& label : gui->LabelsOf(engine_.GetTime().FrameCount())) {
     painter.Label(label.rect, label.text, label.style);
   }
+}
+
+void DesktopSession::DrawMinimaps() {
+  // The marks of every shown minimap, in the round of its interface object: the warrior at the
+  // centre (the map's own picture shows it), the others where they stand from it.
+  const engine::UiCanvas canvas = interface_.Canvas();
+  ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+  engine_.ForEachObject([&](engine::SceneObject& object) {
+    const auto* map = object.GetComponent<kit::MiniMap>();
+    if (map == nullptr || !map->IsActiveAndEnabled() || !(map->range > 0.0f)) return;
+    const engine::UiRect rect = engine::RectLayout::RectOf(object, canvas.rect);
+    const ImVec2 centre{(rect.x + rect.width * 0.5f) * canvas.scale, (rect.y + rect.height * 0.5f) * canvas.scale};
+    const float radius = std::min(rect.width, rect.height) * 0.5f * canvas.scale * 0.88f;
+    map->Collect(blips_);
+    for (const kit::MiniMapBlip& blip : blips_) {
+      const float x = std::clamp(blip.right / map->range, -1.0f, 1.0f);
+      const float y = std::clamp(blip.ahead / map->range, -1.0f, 1.0f);
+      const ImVec2 at{centre.x + x * radius, centre.y - y * radius};
+      draw.AddCircleFilled(at, radius * 0.07f + 1.5f, BlipColour(blip.kind));
+      draw.AddCircle(at, radius * 0.07f + 1.5f, IM_COL32(20, 20, 28, 220), 0, 1.5f);
+    }
+  });
+}
+
+ImU32 DesktopSession::BlipColour(kit::MiniMapKind kind) {
+  switch (kind) {
+    case kit::MiniMapKind::Enemy:
+      return IM_COL32(214, 58, 46, 255);
+    case kit::MiniMapKind::Companion:
+      return IM_COL32(86, 190, 92, 255);
+    case kit::MiniMapKind::Horse:
+      return IM_COL32(196, 150, 96, 255);
+    case kit::MiniMapKind::Objective:
+      break;
+  }
+  return IM_COL32(246, 194, 78, 255);
 }
 
 void DesktopSession::Present() { window_.Present(); }

@@ -15,6 +15,7 @@
 #include "app/desktop/DesktopSprites.h"
 #include "app/desktop/world/DesktopWorld.h"
 #include "engine/ui/UiRect.h"
+#include "kit/minimap/MiniMap.h"
 
 namespace engine {
 class ContentLibrary;
@@ -60,6 +61,9 @@ class DesktopSession {
  private:
   // Labels that components drew in the frame's immediate-mode pass, over the interface.
   void DrawImmediateLabels();
+  // The marks of the shown minimaps over their interface rounds.
+  void DrawMinimaps();
+  static ImU32 BlipColour(kit::MiniMapKind kind);
   ImVec2 WindowSize() const;  // in points, as the mouse and ImGui count
 
   engine::Engine& engine_;
@@ -67,6 +71,7 @@ class DesktopSession {
   DesktopFonts fonts_;
   DesktopAudio audio_;
   DesktopKeyboard keyboard_;
+  std::vector<kit::MiniMapBlip> blips_;  // kept between frames, so drawing them allocates nothing
   DesktopSprites sprites_;
   DesktopInterface interface_;
   DesktopAds ads_;
