@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectLayout.h"
+#include "kit/character/Character.h"
 #include "kit/minimap/MiniMap.h"
 #include "kit/touch/TouchControls.h"
 
@@ -97,6 +98,7 @@ void DesktopSession::Draw() {
   interface_.Draw(*ImGui::GetBackgroundDrawList());
   DrawImmediateLabels();
   DrawMinimaps();
+  DrawHealthBars();
   ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
   window_.Render([this](int width, int height) {
     world_.Draw(engine_, width, height);
@@ -137,6 +139,31 @@ void DesktopSession::DrawMinimaps() {
       draw.AddCircleFilled(at, radius * 0.07f + 1.5f, BlipColour(blip.kind));
       draw.AddCircle(at, radius * 0.07f + 1.5f, IM_COL32(20, 20, 28, 220), 0, 1.5f);
     }
+  });
+}
+
+void DesktopSession::DrawHealthBars() {
+  // A bar over every wounded character still standing, small with distance as the world is.
+  ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+  const float scale = interface_.Canvas().scale;
+  engine_.ForEachObject([&](engine::SceneObject& object) {
+    const auto* character = object.GetComponent<kit::Character>();
+    if (character == nullptr || !character->IsActiveAndEnabled() || !character->IsAlive()) return;
+    const float most = character->MaxHealth();
+    if (!(most > 0.0f) || character->health >= most) return;
+    const engine::Vector3 at = object.transform.position;
+    float x = 0.0f;
+    float y = 0.0f;
+    float below = 0.0f;
+    if (!world_.ToScreen(at.x, at.y + 2.3f, at.z, x, y) || !world_.ToScreen(at.x, at.y + 1.8f, at.z, x, below)) return;
+    const float height = std::clamp((below - y) * 0.25f, 3.0f * scale, 12.0f * scale);
+    const float width = height * 8.0f;
+    const float left = x - width * 0.5f;
+    const float filled = width * std::clamp(character->health / most, 0.0f, 1.0f);
+    const bool friendly = character->side != kit::CharacterSide::Enemies;
+    draw.AddRectFilled({left - 1.0f, y - 1.0f}, {left + width + 1.0f, y + height + 1.0f}, IM_COL32(15, 15, 20, 200));
+    draw.AddRectFilled({left, y}, {left + filled, y + height},
+                       friendly ? IM_COL32(86, 190, 92, 255) : IM_COL32(214, 58, 46, 255));
   });
 }
 

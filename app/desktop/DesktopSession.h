@@ -63,6 +63,8 @@ class DesktopSession {
   void DrawImmediateLabels();
   // The marks of the shown minimaps over their interface rounds.
   void DrawMinimaps();
+  // Health bars over the wounded characters, where the world view shows them.
+  void DrawHealthBars();
   static ImU32 BlipColour(kit::MiniMapKind kind);
   ImVec2 WindowSize() const;  // in points, as the mouse and ImGui count
 

@@ -24,6 +24,9 @@ class DesktopWorld {
   /// Draws the world into the `width` x `height` back buffer; nothing while no camera is live, so
   /// the cleared background shows (the start-up screen has no world).
   void Draw(engine::Engine& engine, int width, int height);
+  /// Where the world point `point` shows in the last drawn `width` x `height` view, in pixels from
+  /// the top left; false when it lies behind the camera or nothing was drawn.
+  bool ToScreen(float x, float y, float z, float& screenX, float& screenY) const;
   /// What the last Draw cost.
   const WorldDrawStats& LastStats() const { return stats_; }
 
@@ -31,6 +34,9 @@ class DesktopWorld {
   WorldScene scene_;
   std::unique_ptr<WorldRenderer> renderer_;
   WorldDrawStats stats_;
+  bool drawn_ = false;
+  int width_ = 0;
+  int height_ = 0;
 };
 
 }  // namespace app
