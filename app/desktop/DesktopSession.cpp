@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectLayout.h"
+#include "game/level/GameStateManager.h"
 #include "kit/character/Character.h"
 #include "kit/minimap/MiniMap.h"
 #include "kit/touch/TouchControls.h"
@@ -122,7 +123,9 @@ void DesktopSession::DrawImmediateLabels() {
 
 void DesktopSession::DrawMinimaps() {
   // The marks of every shown minimap, in the round of its interface object: the warrior at the
-  // centre (the map's own picture shows it), the others where they stand from it.
+  // centre (the map's own picture shows it), the others where they stand from it. Only while the
+  // level is being played: the pause and outcome screens lie over the map.
+  if (!game::GameStateManager::isGameRunning) return;
   const engine::UiCanvas canvas = interface_.Canvas();
   ImDrawList& draw = *ImGui::GetBackgroundDrawList();
   engine_.ForEachObject([&](engine::SceneObject& object) {
@@ -143,7 +146,9 @@ void DesktopSession::DrawMinimaps() {
 }
 
 void DesktopSession::DrawHealthBars() {
-  // A bar over every wounded character still standing, small with distance as the world is.
+  // A bar over every wounded character still standing, small with distance as the world is; like the
+  // minimap's marks, only while the level is being played and no screen lies over the world.
+  if (!game::GameStateManager::isGameRunning) return;
   ImDrawList& draw = *ImGui::GetBackgroundDrawList();
   const float scale = interface_.Canvas().scale;
   engine_.ForEachObject([&](engine::SceneObject& object) {

@@ -19,7 +19,7 @@ PlayRecorder::PlayRecorder(std::ostream& out, std::uint64_t seed, std::int64_t c
     : out_(out) {
   const bool usual = frameSeconds == 1.0 / 60.0;
   out_ << "# Play recorded in the warrior window. Replay it with: warrior run --memory"
-       << (usual ? std::string() : " --dt " + ScriptText::FormatFloat(static_cast<float>(frameSeconds)))
+       << (usual ? std::string() : std::string(" --dt ").append(ScriptText::FormatFloat(static_cast<float>(frameSeconds))))
        << " --script FILE\n"
        << "seed " << seed << '\n'
        << "clock " << clockTicks << '\n';
@@ -79,7 +79,11 @@ void PlayRecorder::Finish(const engine::KeyValueStore& profile, const std::vecto
   std::map<std::string, std::size_t> counts;
   for (const kit::AnalyticsEvent& event : analytics) {
     std::string words = ScriptText::Word(event.name);
-    for (const auto& [name, value] : event.params) words += " " + ScriptText::Word(name + "=" + value);
+    // Appended piece by piece: g++ 12 at -O3 mistakes " " + string for overlapping copies.
+    for (const auto& [name, value] : event.params) {
+      words += ' ';
+      words += ScriptText::Word(std::string(name).append("=").append(value));
+    }
     if (counts.contains(words)) continue;
     std::size_t matching = 0;
     for (const kit::AnalyticsEvent& other : analytics) {
