@@ -6,6 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -17,7 +20,7 @@ namespace engine {
 
 void RegisterEngineClasses(ClassRegistry& registry) {
   registry.Add<Text, Image, Button, Toggle, Slider, TextInput, AudioSource, Animator, Renderer, Collider,
-               TriggerVolume>();
+               TriggerVolume, Camera, Light, Sky>();
 }
 
 }  // namespace engine
