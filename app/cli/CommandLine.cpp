@@ -144,11 +144,14 @@ int CommandLine::Run(int argc, const char* const* argv) {
   DesktopOptions desktop;
   double quitAfter = 0.0;
   std::string screenshot;
+  std::string worldScreenshot;
   std::string windowSize;
   CLI::Option* quitAfterOption =
       cli.add_option("--quit-after", quitAfter, "Close the window after SECONDS of real time");
   CLI::Option* screenshotOption =
       cli.add_option("--screenshot", screenshot, "Write a PNG of the window to FILE just before it closes");
+  CLI::Option* worldScreenshotOption = cli.add_option(
+      "--screenshot-world", worldScreenshot, "The same of the world alone, without the interface over it");
   cli.add_option("--window", windowSize, "Window size WIDTHxHEIGHT (default 1280x720)")
       ->check(CLI::Validator(
           [](std::string& text) {
@@ -160,6 +163,8 @@ int CommandLine::Run(int argc, const char* const* argv) {
           },
           "WIDTHxHEIGHT"));
   cli.add_flag("--log", desktop.log, "Print the game's log to standard error");
+  cli.add_flag("--stats", desktop.stats,
+               "Print the world's draw calls and triangles and where frame time goes, once a second");
 
   CLI::App* run = cli.add_subcommand("run", "Run the game without a window, driven by a script");
   StartFlags runFlags;
@@ -207,6 +212,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (*reset) return ProfileTool::Reset(GameApp::ProfilePath(resetFlags.Options()), yes, in_, out_, err_);
     if (quitAfterOption->count() > 0) desktop.quitAfter = quitAfter;
     if (screenshotOption->count() > 0) desktop.screenshot = screenshot;
+    if (worldScreenshotOption->count() > 0) desktop.worldScreenshot = worldScreenshot;
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
     return RunDesktop(desktopFlags.Options(), desktop, err_);
   } catch (const engine::StoreError& e) {

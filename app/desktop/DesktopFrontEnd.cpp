@@ -18,7 +18,8 @@
 #include "app/desktop/DesktopScreens.h"
 #include "app/desktop/DesktopWidgetPanel.h"
 #include "app/desktop/DesktopWindow.h"
-#include "app/desktop/DesktopWorldView.h"
+#include "app/desktop/world/DesktopWorld.h"
+#include "app/desktop/world/FrameStats.h"
 #include "app/start/ExitCode.h"
 #include "app/start/GameApp.h"
 #include "engine/Engine.h"
@@ -34,19 +35,28 @@ using Seconds = std::chrono::duration<double>;
 void DrawFooter(engine::Engine& engine) {
   const ImGuiViewport& view = *ImGui::GetMainViewport();
   const std::string line =
-      engine.Scenes().Active().Name() + "   |   Esc: back   WASD / arrows: move   mouse wheel: zoom the map";
+      engine.Scenes().Active().Name() + "   |   Esc: back   WASD / arrows: move";
   const float height = ImGui::GetFontSize();
   ImGui::GetBackgroundDrawList()->AddText({view.Pos.x + 12.0f, view.Pos.y + view.Size.y - height - 10.0f},
                                           IM_COL32(200, 200, 215, 140), line.c_str());
 }
 
-std::string Screenshot(const DesktopWindow& window, const std::filesystem::path& file) {
+// The back buffer as it stands: what has been drawn of the frame so far.
+struct Pixels {
   int width = 0;
   int height = 0;
-  const std::vector<std::uint8_t> pixels = window.ReadBackBuffer(width, height);
-  if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
-  return DesktopPng::Write(file, width, height, pixels);
-}
+  std::vector<std::uint8_t> rgb;
+
+  static Pixels Of(const DesktopWindow& window) {
+    Pixels pixels;
+    pixels.rgb = window.ReadBackBuffer(pixels.width, pixels.height);
+    return pixels;
+  }
+  std::string Write(const std::filesystem::path& file) const {
+    if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
+    return DesktopPng::Write(file, width, height, rgb);
+  }
+};
 
 // Launches the game and runs frames until the window closes, the game quits or the time is up.
 int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& options, std::ostream& err) {
@@ -56,7 +66,8 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
   if (!audio.Ready()) engine.GetLog().Write("Audio: no sound, " + audio.Problem());
   DesktopKeyboard keyboard(engine.GetDevice(), engine.Axes());
   DesktopWidgetPanel panel(fonts);
-  DesktopWorldView world;
+  DesktopWorld world;
+  FrameStats stats(options.stats ? &err : nullptr);
   DesktopFramePacing pacing(window);
 
   const std::size_t before = engine.GetLog().Count();
@@ -67,6 +78,7 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
     return kExitContent;
   }
 
+  Pixels worldShot;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
   bool closing = false;
@@ -87,9 +99,6 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
         case SDL_KEYUP:
           keyboard.Handle(event.key, ImGui::GetIO().WantTextInput);
           break;
-        case SDL_MOUSEWHEEL:
-          if (!ImGui::GetIO().WantCaptureMouse) world.Zoom(static_cast<float>(event.wheel.y));
-          break;
         default:
           break;
       }
@@ -99,6 +108,7 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
     // A game that asked to quit (a click applied after the last frame) runs no further frame; the
     // window still draws once more, so a screenshot shows the state it quit in.
     if (!engine.QuitRequested()) {
+      const FrameStats::Measure timing(stats, FramePart::Engine);
       engine.Step(Seconds(now - last).count());
       audio.Consume(engine.GetAudio());
     }
@@ -106,11 +116,18 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
     if (engine.QuitRequested()) closing = true;
     if (options.quitAfter && Seconds(now - start).count() >= *options.quitAfter) closing = true;
 
-    window.BeginFrame();
-    world.Draw(engine.Scenes());
-    panel.Draw(DesktopScreens::Collect(engine.Scenes()));
-    DrawFooter(engine);
-    window.Render();
+    {
+      const FrameStats::Measure timing(stats, FramePart::Interface);
+      window.BeginFrame();
+      panel.Draw(DesktopScreens::Collect(engine.Scenes()));
+      DrawFooter(engine);
+      window.Render([&](int width, int height) {
+        const FrameStats::Measure worldTiming(stats, FramePart::World);
+        world.Draw(engine, width, height);
+        if (closing && options.worldScreenshot) worldShot = Pixels::Of(window);
+      });
+    }
+    stats.EndFrame(world.LastStats());
     if (closing) break;
     window.Present();
     panel.ApplyInput();
@@ -118,8 +135,10 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
   }
 
   // The back buffer still holds the last frame: it has been drawn but not shown.
-  if (options.screenshot) {
-    if (const std::string failed = Screenshot(window, *options.screenshot); !failed.empty()) {
+  for (const auto& [file, pixels] : {std::pair{options.screenshot, Pixels::Of(window)},
+                                      std::pair{options.worldScreenshot, worldShot}}) {
+    if (!file) continue;
+    if (const std::string failed = pixels.Write(*file); !failed.empty()) {
       err << "warrior: no screenshot: " << failed << '\n';
       return kExitFailed;
     }

@@ -13,7 +13,9 @@ struct DesktopOptions {
   int height = 720;
   std::optional<double> quitAfter;                  // --quit-after: real seconds until the window closes
   std::optional<std::filesystem::path> screenshot;  // --screenshot: PNG written just before the window closes
+  std::optional<std::filesystem::path> worldScreenshot;  // --screenshot-world: the same of the world alone
   bool log = false;                                 // --log: the game's log on standard error
+  bool stats = false;                               // --stats: draw calls, triangles and frame times on standard error
 
   /// Reads "1280x720" into width and height; false, changing nothing, for anything else or a size
   /// outside kMinimumSize..kMaximumSize.
