@@ -56,7 +56,7 @@ std::vector<ModelPart> Warrior() {
   parts.push_back(Part(P::Box, {0.0f, 1.64f, 0.13f}, {0.03f, 0.12f, 0.02f}, "Steel"));
   for (const float side : {-1.0f, 1.0f})
     parts.push_back(Part(P::Sphere, {0.29f * side, 1.43f, 0.0f}, {0.2f, 0.14f, 0.22f}, "Steel"));
-  parts.push_back(Part(P::Box, {0.0f, 1.2f, 0.145f}, {0.3f, 0.36f, 0.02f}, "Steel"));
+  parts.push_back(Part(P::Box, {0.0f, 1.2f, 0.145f}, {0.3f, 0.36f, 0.02f}, "Iron"));
   parts.push_back(Part(P::Box, {0.0f, 1.02f, -0.17f}, {0.44f, 0.9f, 0.03f}, "Cloth", {6.0f, 0.0f, 0.0f},
                        {0.62f, 0.12f, 0.1f}));
   return parts;
@@ -105,21 +105,25 @@ std::vector<ModelPart> Horse() {
   const auto coated = [&](P mesh, Vector3 offset, Vector3 size, Vector3 rotation = {}) {
     return Tinted(Part(mesh, offset, size, "HorseChestnut", rotation));
   };
-  parts.push_back(coated(P::Capsule, {0.0f, 1.15f, 0.0f}, {0.58f, 1.55f, 0.62f}, {90.0f, 0.0f, 0.0f}));
-  for (const float x : {-0.17f, 0.17f}) {
-    for (const float z : {-0.52f, 0.5f}) {
-      parts.push_back(coated(P::Capsule, {x, 0.52f, z}, {0.14f, 0.95f, 0.16f}));
-      parts.push_back(Part(P::Cylinder, {x, 0.05f, z}, {0.15f, 0.1f, 0.16f}, "DarkLeather"));
+  parts.push_back(coated(P::Capsule, {0.0f, 1.2f, 0.0f}, {0.66f, 1.9f, 0.78f}, {90.0f, 0.0f, 0.0f}));
+  for (const float x : {-0.19f, 0.19f}) {
+    for (const float z : {-0.6f, 0.58f}) {
+      parts.push_back(coated(P::Capsule, {x, 0.66f, z}, {0.2f, 0.62f, 0.24f}));
+      parts.push_back(coated(P::Capsule, {x, 0.3f, z + 0.02f}, {0.13f, 0.6f, 0.14f}));
+      parts.push_back(Part(P::Cylinder, {x, 0.05f, z + 0.03f}, {0.16f, 0.1f, 0.17f}, "DarkLeather"));
     }
   }
-  parts.push_back(coated(P::Capsule, {0.0f, 1.58f, 0.72f}, {0.3f, 0.82f, 0.38f}, {38.0f, 0.0f, 0.0f}));
-  parts.push_back(coated(P::Box, {0.0f, 1.9f, 1.02f}, {0.22f, 0.25f, 0.55f}, {42.0f, 0.0f, 0.0f}));
-  for (const float side : {-1.0f, 1.0f})
-    parts.push_back(coated(P::Cone, {0.07f * side, 2.12f, 0.84f}, {0.06f, 0.14f, 0.05f}));
-  parts.push_back(Part(P::Box, {0.0f, 1.76f, 0.64f}, {0.07f, 0.72f, 0.2f}, "Hair", {38.0f, 0.0f, 0.0f}));
-  parts.push_back(Part(P::Capsule, {0.0f, 0.98f, -0.9f}, {0.12f, 0.75f, 0.12f}, "Hair", {22.0f, 0.0f, 0.0f}));
-  parts.push_back(Part(P::Box, {0.0f, 1.46f, 0.02f}, {0.64f, 0.05f, 0.72f}, "Cloth", {}, {0.62f, 0.12f, 0.1f}));
-  parts.push_back(Part(P::Box, {0.0f, 1.52f, 0.02f}, {0.46f, 0.12f, 0.5f}, "Leather"));
+  parts.push_back(coated(P::Capsule, {0.0f, 1.62f, 0.86f}, {0.34f, 0.95f, 0.44f}, {34.0f, 0.0f, 0.0f}));
+  parts.push_back(coated(P::Box, {0.0f, 1.86f, 1.3f}, {0.24f, 0.26f, 0.6f}, {58.0f, 0.0f, 0.0f}));
+  parts.push_back(Part(P::Box, {0.0f, 1.64f, 1.49f}, {0.2f, 0.1f, 0.12f}, "HorseBlack", {58.0f, 0.0f, 0.0f}));
+  for (const float side : {-1.0f, 1.0f}) {
+    parts.push_back(coated(P::Cone, {0.07f * side, 2.15f, 1.06f}, {0.07f, 0.16f, 0.06f}));
+    parts.push_back(Part(P::Sphere, {0.12f * side, 1.92f, 1.24f}, {0.04f, 0.05f, 0.05f}, "HorseBlack"));
+  }
+  parts.push_back(Part(P::Box, {0.0f, 1.8f, 0.72f}, {0.08f, 0.85f, 0.18f}, "Hair", {34.0f, 0.0f, 0.0f}));
+  parts.push_back(Part(P::Capsule, {0.0f, 1.0f, -1.08f}, {0.14f, 0.85f, 0.14f}, "Hair", {24.0f, 0.0f, 0.0f}));
+  parts.push_back(Part(P::Box, {0.0f, 1.55f, 0.0f}, {0.74f, 0.05f, 0.8f}, "Cloth", {}, {0.62f, 0.12f, 0.1f}));
+  parts.push_back(Part(P::Box, {0.0f, 1.61f, 0.0f}, {0.5f, 0.12f, 0.56f}, "Leather"));
   return parts;
 }
 

@@ -103,7 +103,7 @@ Rgb Sample(Surface surface, float u, float v) {
       float nearest = 0.0f;
       float second = 0.0f;
       Cells(u, v, 16, 21u, nearest, second);
-      const float pebble = nearest < 0.22f ? 0.1f : 0.0f;
+      const float pebble = nearest < 0.18f ? 0.05f : 0.0f;
       const float tone = 0.68f + 0.26f * Fractal(u, v, 4, 4, 22u) + pebble;
       return {tone, tone * 0.97f, tone * 0.93f};
     }

@@ -85,13 +85,16 @@ void Cap(Builder& b, float y, float r, float ny) {
   for (std::uint32_t i = 0; i < kAround; ++i) b.Triangle(centre, ring + i, ring + i + 1);
 }
 
-// Rings of a sphere of radius r centred at height `centre`, from latitude `from` to `to` (radians,
-// -pi/2 at the bottom), stitched together.
-std::uint32_t SphereBand(Builder& b, float centre, float r, float from, float to, int rings, std::uint32_t below) {
+// Rings of an ellipsoid with horizontal radius r and vertical radius h centred at height
+// `centre`, from latitude `from` to `to` (radians, -pi/2 at the bottom), stitched together.
+std::uint32_t SphereBand(Builder& b, float centre, float r, float h, float from, float to, int rings,
+                         std::uint32_t below) {
   std::uint32_t previous = below;
   for (int i = 0; i <= rings; ++i) {
     const float lat = from + (to - from) * static_cast<float>(i) / static_cast<float>(rings);
-    const std::uint32_t ring = Ring(b, centre + r * std::sin(lat), r * std::cos(lat), std::cos(lat), std::sin(lat));
+    // The normal of an ellipsoid leans by the ratio of its radii.
+    const std::uint32_t ring =
+        Ring(b, centre + h * std::sin(lat), r * std::cos(lat), std::cos(lat) / r, std::sin(lat) / h);
     if (previous != UINT32_MAX) Stitch(b, previous, ring);
     previous = ring;
   }
@@ -107,12 +110,12 @@ PrimitiveGeometry PrimitiveGeometry::Build(engine::Primitive primitive) {
       Box(b);
       break;
     case engine::Primitive::Sphere:
-      SphereBand(b, 0.0f, 0.5f, -kPi / 2, kPi / 2, kRings, UINT32_MAX);
+      SphereBand(b, 0.0f, 0.5f, 0.5f, -kPi / 2, kPi / 2, kRings, UINT32_MAX);
       break;
     case engine::Primitive::Capsule: {
-      // Hemispheres of radius 0.25 on a body half as tall as the whole.
-      const std::uint32_t bottom = SphereBand(b, -0.25f, 0.25f, -kPi / 2, 0.0f, kRings / 2, UINT32_MAX);
-      SphereBand(b, 0.25f, 0.25f, 0.0f, kPi / 2, kRings / 2, bottom);
+      // Rounded ends a quarter of the height each on a body half as tall as the whole.
+      const std::uint32_t bottom = SphereBand(b, -0.25f, 0.5f, 0.25f, -kPi / 2, 0.0f, kRings / 2, UINT32_MAX);
+      SphereBand(b, 0.25f, 0.5f, 0.25f, 0.0f, kPi / 2, kRings / 2, bottom);
       break;
     }
     case engine::Primitive::Cylinder:

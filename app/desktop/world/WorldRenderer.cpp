@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -18,6 +21,7 @@ namespace {
 constexpr int kSurfaceSide = 256;
 constexpr int kShadowSide = 2048;
 constexpr float kShadowReach = 32.0f;  // metres around the middle of the view that cast shadows
+constexpr int kSamples = 4;            // multisampling, for edges without stairs
 
 // Attribute locations: the mesh's, then the instance's (a matrix takes four).
 enum : GLuint { kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColour = 9, kScale = 10, kGlow = 11 };
@@ -271,6 +275,34 @@ WorldRenderer::WorldRenderer() {
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) throw DesktopError("cannot draw the world: no framebuffer for the sun's shadows");
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples_ = std::min(kSamples, static_cast<int>(maxSamples));
+}
+
+bool WorldRenderer::PrepareTarget(int width, int height) {
+  if (samples_ < 2) return false;
+  if (target_ != 0 && width == targetWidth_ && height == targetHeight_) return true;
+  if (target_ == 0) {
+    glGenFramebuffers(1, &target_);
+    glGenRenderbuffers(1, &targetColour_);
+    glGenRenderbuffers(1, &targetDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, targetColour_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColour_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Without one, the world is drawn straight into the window, stairs and all.
+  if (!complete) samples_ = 0;
+  targetWidth_ = width;
+  targetHeight_ = height;
+  return complete;
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -282,6 +314,11 @@ WorldRenderer::~WorldRenderer() {
   glDeleteTextures(static_cast<GLsizei>(surfaces_.size()), surfaces_.data());
   glDeleteTextures(1, &shadowMap_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
+  if (target_ != 0) {
+    glDeleteFramebuffers(1, &target_);
+    glDeleteRenderbuffers(1, &targetColour_);
+    glDeleteRenderbuffers(1, &targetDepth_);
+  }
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteProgram(litProgram_);
@@ -362,6 +399,8 @@ WorldDrawStats WorldRenderer::Draw(const WorldScene& scene, int width, int heigh
   glDepthMask(GL_TRUE);
   if (shadows) DrawShadows(scene, stats);
 
+  const bool multisampled = PrepareTarget(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? target_ : 0);
   glViewport(0, 0, width, height);
   glClear(GL_DEPTH_BUFFER_BIT);
   const WorldCamera& camera = scene.Camera();
@@ -414,6 +453,12 @@ WorldDrawStats WorldRenderer::Draw(const WorldScene& scene, int width, int heigh
     stats.triangles += static_cast<std::size_t>(mesh.indexCount / 3) * batch.count;
   }
 
+  if (multisampled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   glBindVertexArray(0);
   glUseProgram(0);
   glActiveTexture(GL_TEXTURE1);

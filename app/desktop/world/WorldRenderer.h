@@ -43,6 +43,8 @@ class WorldRenderer {
   };
 
   void BindInstances(std::size_t first);
+  // The multisampled framebuffer the world is drawn into, of the view's size; false without one.
+  bool PrepareTarget(int width, int height);
   void DrawShadows(const WorldScene& scene, WorldDrawStats& stats);
 
   std::array<Mesh, engine::kPrimitiveCount> meshes_{};
@@ -55,6 +57,12 @@ class WorldRenderer {
   std::uint32_t emptyVao_ = 0;
   std::uint32_t shadowMap_ = 0;
   std::uint32_t shadowFramebuffer_ = 0;
+  std::uint32_t target_ = 0;  // multisampled framebuffer, resolved into the window's
+  std::uint32_t targetColour_ = 0;
+  std::uint32_t targetDepth_ = 0;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
+  int samples_ = 0;
   glm::mat4 lightViewProjection_{1.0f};
 };
 
