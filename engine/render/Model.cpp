@@ -248,8 +248,11 @@ std::vector<ModelPart> Campfire() {
     parts.push_back(Part(P::Sphere, {stone[0], 0.08f, stone[1]}, {0.26f, 0.18f, 0.22f}, "Stone"));
   parts.push_back(Part(P::Cylinder, {0.0f, 0.12f, 0.0f}, {0.12f, 0.8f, 0.12f}, "Bark", {90.0f, 30.0f, 0.0f}));
   parts.push_back(Part(P::Cylinder, {0.0f, 0.12f, 0.0f}, {0.12f, 0.8f, 0.12f}, "Bark", {90.0f, -40.0f, 0.0f}));
-  parts.push_back(Tinted(Part(P::Cone, {0.0f, 0.42f, 0.0f}, {0.42f, 0.62f, 0.42f}, "Fire")));
-  parts.push_back(Part(P::Cone, {0.0f, 0.34f, 0.0f}, {0.25f, 0.4f, 0.25f}, "Fire", {}, {1.0f, 0.95f, 0.6f}));
+  // Tongues of flame leaning apart, the hottest in the middle.
+  parts.push_back(Tinted(Part(P::Cone, {0.08f, 0.36f, 0.04f}, {0.2f, 0.55f, 0.2f}, "Fire", {0.0f, 0.0f, -12.0f}, {1.0f, 0.75f, 0.6f})));
+  parts.push_back(Tinted(Part(P::Cone, {-0.08f, 0.34f, -0.03f}, {0.22f, 0.5f, 0.22f}, "Fire", {8.0f, 0.0f, 14.0f}, {1.0f, 0.7f, 0.55f})));
+  parts.push_back(Tinted(Part(P::Cone, {0.0f, 0.42f, 0.0f}, {0.18f, 0.68f, 0.18f}, "Fire")));
+  parts.push_back(Part(P::Cone, {0.0f, 0.3f, 0.0f}, {0.16f, 0.34f, 0.16f}, "Fire", {}, {1.0f, 1.0f, 0.75f}));
   return parts;
 }
 
