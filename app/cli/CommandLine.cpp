@@ -145,6 +145,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
   double quitAfter = 0.0;
   std::string screenshot;
   std::string worldScreenshot;
+  std::string recordFile;
   std::string windowSize;
   CLI::Option* quitAfterOption =
       cli.add_option("--quit-after", quitAfter, "Close the window after SECONDS of real time");
@@ -163,6 +164,8 @@ int CommandLine::Run(int argc, const char* const* argv) {
           },
           "WIDTHxHEIGHT"));
   cli.add_flag("--log", desktop.log, "Print the game's log to standard error");
+  CLI::Option* recordOption = cli.add_option(
+      "--record", recordFile, "Write the play to FILE as a script that `warrior run --memory --script FILE` replays");
   cli.add_flag("--stats", desktop.stats,
                "Print the world's draw calls and triangles and where frame time goes, once a second");
 
@@ -213,6 +216,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (quitAfterOption->count() > 0) desktop.quitAfter = quitAfter;
     if (screenshotOption->count() > 0) desktop.screenshot = screenshot;
     if (worldScreenshotOption->count() > 0) desktop.worldScreenshot = worldScreenshot;
+    if (recordOption->count() > 0) desktop.record = recordFile;
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
     return RunDesktop(desktopFlags.Options(), desktop, err_);
   } catch (const engine::StoreError& e) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "app/desktop/DesktopFramePacing.h"
 #include "app/desktop/DesktopKeyboard.h"
 #include "app/desktop/DesktopPng.h"
+#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopScreens.h"
 #include "app/desktop/DesktopWidgetPanel.h"
 #include "app/desktop/DesktopWindow.h"
@@ -59,13 +61,16 @@ struct Pixels {
 };
 
 // Launches the game and runs frames until the window closes, the game quits or the time is up.
-int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& options, std::ostream& err) {
+// `recording`, when given, runs the frames and writes down the play.
+int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& options, DesktopRecording* recording,
+         std::ostream& err) {
   DesktopFonts fonts;
   fonts.Load();
   DesktopAudio audio;
   if (!audio.Ready()) engine.GetLog().Write("Audio: no sound, " + audio.Problem());
   DesktopKeyboard keyboard(engine.GetDevice(), engine.Axes());
   DesktopWidgetPanel panel(fonts);
+  if (recording != nullptr) panel.onInput = [recording](const engine::Component& widget) { recording->Widget(widget); };
   DesktopWorld world;
   FrameStats stats(options.stats ? &err : nullptr);
   DesktopFramePacing pacing(window);
@@ -109,7 +114,11 @@ int Play(engine::Engine& engine, DesktopWindow& window, const DesktopOptions& op
     // window still draws once more, so a screenshot shows the state it quit in.
     if (!engine.QuitRequested()) {
       const FrameStats::Measure timing(stats, FramePart::Engine);
-      engine.Step(Seconds(now - last).count());
+      if (recording != nullptr) {
+        recording->Step(engine, Seconds(now - last).count());
+      } else {
+        engine.Step(Seconds(now - last).count());
+      }
       audio.Consume(engine.GetAudio());
     }
     last = now;
@@ -167,8 +176,11 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
   try {
     DesktopWindow window("warrior", desktop.width, desktop.height);
     device.AttachWindow(window.Sdl());
+    std::optional<DesktopRecording> recording;
+    if (desktop.record) recording.emplace(*desktop.record, engine, options.seed);
     try {
-      status = Play(engine, window, desktop, err);
+      status = Play(engine, window, desktop, recording ? &*recording : nullptr, err);
+      if (recording) recording->Finish(engine, game->SentAnalytics());
     } catch (const std::exception& e) {
       err << "warrior: the game failed: " << e.what() << '\n';
       status = kExitFailed;

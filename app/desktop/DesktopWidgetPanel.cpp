@@ -227,9 +227,11 @@ void DesktopWidgetPanel::DrawTextInput(engine::TextInput& input) {
 }
 
 void DesktopWidgetPanel::Queue(engine::Component& widget, std::function<void()> action) {
-  input_.push_back([&widget, action = std::move(action)] {
+  input_.push_back([this, &widget, action = std::move(action)] {
     // An earlier action of the same frame may have hidden this widget.
-    if (widget.IsActiveAndEnabled()) action();
+    if (!widget.IsActiveAndEnabled()) return;
+    action();
+    if (onInput) onInput(widget);
   });
 }
 

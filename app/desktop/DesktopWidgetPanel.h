@@ -34,6 +34,9 @@ class DesktopWidgetPanel {
   /// between Draw and the next engine step, when the widgets drawn still exist.
   void ApplyInput();
 
+  /// Told of each widget the player worked, once the action is done (a recording listens).
+  std::function<void(const engine::Component& widget)> onInput;
+
  private:
   void DrawObject(engine::SceneObject& object, bool alone);
   void DrawText(const engine::Text& text);

@@ -10,11 +10,13 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
+#include "app/start/SteppedClock.h"
 #include "kit/analytics/AnalyticsEvent.h"
 
 namespace engine {
@@ -65,6 +67,10 @@ class ScriptRunner {
   /// The seconds each frame lasts (Options::frameSeconds).
   double FrameSeconds() const { return options_.frameSeconds; }
 
+  /// From now on the device's local clock reads `ticks` and moves on by the frame time with each
+  /// frame (a recorded run's clock, so its dates come out the same).
+  void StartClock(std::int64_t ticks);
+
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();
   /// Runs one frame; false, running none, once the game has asked to quit.
@@ -96,6 +102,7 @@ class ScriptRunner {
   std::size_t logShown_ = 0;
   int logSink_ = 0;
   bool launched_;  // a scene of the build order is open
+  std::optional<SteppedClock> clock_;
 };
 
 }  // namespace app

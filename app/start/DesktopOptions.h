@@ -15,6 +15,7 @@ struct DesktopOptions {
   std::optional<std::filesystem::path> screenshot;  // --screenshot: PNG written just before the window closes
   std::optional<std::filesystem::path> worldScreenshot;  // --screenshot-world: the same of the world alone
   bool log = false;                                 // --log: the game's log on standard error
+  std::optional<std::filesystem::path> record;  // --record: the play written down as a headless script
   bool stats = false;                               // --stats: draw calls, triangles and frame times on standard error
 
   /// Reads "1280x720" into width and height; false, changing nothing, for anything else or a size
