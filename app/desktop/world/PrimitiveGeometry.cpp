@@ -7,8 +7,8 @@ namespace app {
 
 namespace {
 
-constexpr int kAround = 24;  // segments around a round shape
-constexpr int kRings = 12;   // rings from pole to pole of a sphere
+constexpr int kAround = 16;  // segments around a round shape
+constexpr int kRings = 10;   // rings from pole to pole of a sphere
 constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Builder {

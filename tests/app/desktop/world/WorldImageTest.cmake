@@ -31,12 +31,22 @@ if(VIEW STREQUAL "menus")
   # The start-up shows its loading screen for three seconds before the menus load.
   list(APPEND options --quit-after 8)
 else()
-  list(APPEND options --content "${CMAKE_CURRENT_LIST_DIR}/showcase" --quit-after 2)
+  list(APPEND options --content "${CMAKE_CURRENT_LIST_DIR}/showcase" --quit-after 2 --stats)
 endif()
 execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x720x24" "${WARRIOR}" ${options}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err INPUT_FILE /dev/null TIMEOUT 60)
 if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/world.png")
   message(FATAL_ERROR "the window did not run to its screenshot: exit ${status}\n${out}${err}")
+endif()
+
+# With --stats the window says what the world cost: the showcase needs a few dozen batched draws.
+if(VIEW STREQUAL "showcase")
+  if(NOT err MATCHES "stats, whole run: [0-9]+ frames [^;]*; per frame ([0-9]+) draw calls, ([0-9]+) triangles, engine [0-9.]+ ms, world [0-9.]+ ms, interface [0-9.]+ ms")
+    message(FATAL_ERROR "--stats printed no summary of the run:\n${err}")
+  endif()
+  if(CMAKE_MATCH_1 LESS 10 OR CMAKE_MATCH_1 GREATER 100 OR CMAKE_MATCH_2 LESS 10000)
+    message(FATAL_ERROR "the showcase took ${CMAKE_MATCH_1} draw calls for ${CMAKE_MATCH_2} triangles:\n${err}")
+  endif()
 endif()
 
 if(UPDATE)
