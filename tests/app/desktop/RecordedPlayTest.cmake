@@ -6,20 +6,13 @@
 # "window test skipped".
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE "${WORK}")
+include(${CMAKE_CURRENT_LIST_DIR}/WindowRun.cmake)
 file(MAKE_DIRECTORY "${WORK}/window" "${WORK}/replay")
-set(ENV{XDG_DATA_HOME} "${WORK}/data")
-unset(ENV{WARRIOR_CONTENT})
-set(ENV{SDL_AUDIODRIVER} "dummy")
-set(ENV{LIBGL_ALWAYS_SOFTWARE} "1")
-set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
 include(${CMAKE_CURRENT_LIST_DIR}/../../Expect.cmake)
 set(failures "")
 
-find_program(XVFB_RUN xvfb-run)
-find_program(XAUTH xauth)
 find_program(XDOTOOL xdotool)
-if(NOT XVFB_RUN OR NOT XAUTH OR NOT XDOTOOL)
+if(NOT XVFB_RUN OR NOT XDOTOOL)
   message("Xvfb or xdotool is not installed (scripts/setup.sh installs both): window test skipped")
   return()
 endif()

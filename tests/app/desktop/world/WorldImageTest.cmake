@@ -9,19 +9,10 @@
 # as the new reference instead. Without Xvfb or ImageMagick it prints "window test skipped".
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-set(ENV{XDG_DATA_HOME} "${WORK}/data")
-unset(ENV{WARRIOR_CONTENT})
-set(ENV{SDL_AUDIODRIVER} "dummy")
-set(ENV{LIBGL_ALWAYS_SOFTWARE} "1")
-set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-
-find_program(XVFB_RUN xvfb-run)
-find_program(XAUTH xauth)
+include(${CMAKE_CURRENT_LIST_DIR}/../WindowRun.cmake)
 set(CONVERT /usr/bin/convert)
 set(COMPARE /usr/bin/compare)
-if(NOT XVFB_RUN OR NOT XAUTH OR NOT EXISTS "${COMPARE}")
+if(NOT XVFB_RUN OR NOT EXISTS "${COMPARE}")
   message("Xvfb or ImageMagick is not installed (scripts/setup.sh installs both): window test skipped")
   return()
 endif()
