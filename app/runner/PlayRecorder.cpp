@@ -3,11 +3,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/runner/AxisChannel.h"
+#include "app/runner/KeyChannel.h"
 #include "app/runner/ScriptText.h"
 #include "app/start/ProfileListing.h"
 #include "engine/Engine.h"
-#include "engine/device/InputAxes.h"
-#include "engine/device/Key.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -16,20 +16,6 @@
 #include "engine/ui/Toggle.h"
 
 namespace app {
-
-void KeyChannel::Read(engine::Engine& engine, std::vector<std::vector<std::string>>& lines) {
-  for (const engine::Key key : engine.GetDevice().QueuedPresses()) lines.push_back({"key", std::string(engine::KeyName(key))});
-}
-
-void AxisChannel::Read(engine::Engine& engine, std::vector<std::vector<std::string>>& lines) {
-  for (const std::string_view name : engine::InputAxes::kNames) {
-    const float value = engine.Axes().Get(name);
-    auto [at, added] = last_.try_emplace(std::string(name), 0.0f);
-    if (at->second == value) continue;
-    at->second = value;
-    lines.push_back({"axis", std::string(name), ScriptText::FormatFloat(value)});
-  }
-}
 
 PlayRecorder::PlayRecorder(std::ostream& out, std::uint64_t seed, std::int64_t clockTicks,
                            const engine::KeyValueStore& profile)

@@ -15,12 +15,12 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/runner/InputChannel.h"
 #include "kit/analytics/AnalyticsEvent.h"
 
 namespace engine {
@@ -30,31 +30,6 @@ class KeyValueStore;
 }  // namespace engine
 
 namespace app {
-
-/// One kind of input that reaches the game through the engine's state, read before each frame and
-/// written as the lines that give it again. Another kind of input (a kit's virtual buttons) is one
-/// more channel: `PlayRecorder::Watch`.
-class InputChannel {
- public:
-  virtual ~InputChannel() = default;
-  /// Appends a script line (its words) for each input given since the last call.
-  virtual void Read(engine::Engine& engine, std::vector<std::vector<std::string>>& lines) = 0;
-};
-
-/// Keys pressed on the device for the next frame: `key NAME`.
-class KeyChannel : public InputChannel {
- public:
-  void Read(engine::Engine& engine, std::vector<std::vector<std::string>>& lines) override;
-};
-
-/// The virtual axes, written when they change: `axis NAME VALUE`.
-class AxisChannel : public InputChannel {
- public:
-  void Read(engine::Engine& engine, std::vector<std::vector<std::string>>& lines) override;
-
- private:
-  std::map<std::string, float, std::less<>> last_;
-};
 
 /// Writes the recording as play goes, so a recording cut short still replays as far as it got.
 class PlayRecorder {
