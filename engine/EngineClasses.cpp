@@ -7,6 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +22,7 @@ namespace engine {
 
 void RegisterEngineClasses(ClassRegistry& registry) {
   registry.Add<Text, Image, Button, Toggle, Slider, TextInput, AudioSource, Animator, Renderer, Collider,
-               TriggerVolume, RectLayout, Ground>();
+               TriggerVolume, RectLayout, Ground, Camera, Light, Sky>();
 }
 
 }  // namespace engine

@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang pkg-config
-  libsdl2-dev libsdl2-image-dev libimgui-dev libgl-dev
+  libsdl2-dev libsdl2-image-dev libimgui-dev libgl-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libcli11-dev libfmt-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick fonts-dejavu-core python3-pil
+  xvfb xauth xdotool imagemagick fonts-dejavu-core python3-pil
 )
 
 missing=()

@@ -144,11 +144,15 @@ int CommandLine::Run(int argc, const char* const* argv) {
   DesktopOptions desktop;
   double quitAfter = 0.0;
   std::string screenshot;
+  std::string worldScreenshot;
+  std::string recordFile;
   std::string windowSize;
   CLI::Option* quitAfterOption =
       cli.add_option("--quit-after", quitAfter, "Close the window after SECONDS of real time");
   CLI::Option* screenshotOption =
       cli.add_option("--screenshot", screenshot, "Write a PNG of the window to FILE just before it closes");
+  CLI::Option* worldScreenshotOption = cli.add_option(
+      "--screenshot-world", worldScreenshot, "The same of the world alone, without the interface over it");
   cli.add_option("--window", windowSize, "Window size WIDTHxHEIGHT (default 1280x720)")
       ->check(CLI::Validator(
           [](std::string& text) {
@@ -167,6 +171,10 @@ int CommandLine::Run(int argc, const char* const* argv) {
       "Drive the window with a script, as `run` does, in frames of a fixed length; beside run's commands it "
       "takes `screenshot FILE.png` and `click PATH` or `click X Y`");
   cli.add_option("--dt", windowFrameSeconds, "With --script: real seconds each frame takes (default 1/60)");
+  CLI::Option* recordOption = cli.add_option(
+      "--record", recordFile, "Write the play to FILE as a script that `warrior run --memory --script FILE` replays");
+  cli.add_flag("--stats", desktop.stats,
+               "Print the world's draw calls and triangles and where frame time goes, once a second");
 
   CLI::App* run = cli.add_subcommand("run", "Run the game without a window, driven by a script");
   StartFlags runFlags;
@@ -217,6 +225,8 @@ int CommandLine::Run(int argc, const char* const* argv) {
     if (*reset) return ProfileTool::Reset(GameApp::ProfilePath(resetFlags.Options()), yes, in_, out_, err_);
     if (quitAfterOption->count() > 0) desktop.quitAfter = quitAfter;
     if (screenshotOption->count() > 0) desktop.screenshot = screenshot;
+    if (worldScreenshotOption->count() > 0) desktop.worldScreenshot = worldScreenshot;
+    if (recordOption->count() > 0) desktop.record = recordFile;
     if (!windowSize.empty()) desktop.ParseWindowSize(windowSize);
     if (windowScriptOption->count() > 0) desktop.script = windowScript;
     desktop.frameSeconds = windowFrameSeconds;

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopError.h"
 #include "app/desktop/DesktopFramePacing.h"
+#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/runner/CommandTable.h"
@@ -43,10 +45,12 @@ bool Launch(engine::Engine& engine, std::ostream& err) {
   return false;
 }
 
-// Runs frames until the window closes, the game quits or the time is up.
+// Runs frames until the window closes, the game quits or the time is up. `recording`, when given,
+// runs the engine's frames and writes down the play.
 int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
-         const DesktopOptions& options, std::ostream& err) {
+         const DesktopOptions& options, DesktopRecording* recording, std::ostream& err) {
   DesktopFramePacing pacing(window);
+  if (recording != nullptr) session.Record(*recording);
   if (!Launch(engine, err)) return kExitContent;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
@@ -56,19 +60,28 @@ int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
     const Clock::time_point now = Clock::now();
     // A game that asked to quit (a click applied after the last frame) runs no further frame; the
     // window still draws once more, so a screenshot shows the state it quit in.
-    if (!engine.QuitRequested()) engine.Step(Seconds(now - last).count());
+    if (!engine.QuitRequested()) {
+      const FrameStats::Measure timing(session.Stats(), FramePart::Engine);
+      if (recording != nullptr) {
+        recording->Step(engine, Seconds(now - last).count());
+      } else {
+        engine.Step(Seconds(now - last).count());
+      }
+    }
     last = now;
     if (engine.QuitRequested()) closing = true;
     if (options.quitAfter && Seconds(now - start).count() >= *options.quitAfter) closing = true;
     session.Update();
-    session.Draw();
+    session.Draw(closing && options.worldScreenshot.has_value());
     if (closing) break;
     session.Present();
     pacing.Wait(engine.GetTime().TargetFrameRate());
   }
   // The back buffer still holds the last frame: it has been drawn but not shown.
-  if (options.screenshot) {
-    if (const std::string failed = session.Screenshot(*options.screenshot); !failed.empty()) {
+  for (const auto& [file, world] : {std::pair{options.screenshot, false}, std::pair{options.worldScreenshot, true}}) {
+    if (!file) continue;
+    const std::string failed = world ? session.WorldScreenshot(*file) : session.Screenshot(*file);
+    if (!failed.empty()) {
       err << "warrior: no screenshot: " << failed << '\n';
       return kExitFailed;
     }
@@ -156,10 +169,13 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
   try {
     DesktopWindow window("warrior", desktop.width, desktop.height);
     device.AttachWindow(window.Sdl());
+    std::optional<DesktopRecording> recording;
+    if (desktop.record) recording.emplace(*desktop.record, engine, options.seed);
     try {
-      DesktopSession session(engine, window, game->Content());
+      DesktopSession session(engine, window, game->Content(), desktop.stats ? &err : nullptr);
       status = desktop.script ? RunScript(*game, engine, session, desktop, out, err)
-                              : Play(engine, window, session, desktop, err);
+                              : Play(engine, window, session, desktop, recording ? &*recording : nullptr, err);
+      if (recording) recording->Finish(engine, game->SentAnalytics());
     } catch (const std::exception& e) {
       err << "warrior: the game failed: " << e.what() << '\n';
       status = kExitFailed;

@@ -41,6 +41,7 @@ void DesktopInterface::Update(const engine::SceneManager& scenes, ImVec2 size,
     engine::Component* field = focused_.Get();
     if (const engine::WidgetKind* kind = Usable(field); kind != nullptr && kind->type != nullptr) {
       kind->type(*field, std::move(text));
+      Worked(*field);
       Collect();
     }
   }
@@ -72,9 +73,11 @@ void DesktopInterface::Handle(const Pointer& pointer) {
       pressed_.Set(nullptr);
       if (kind == nullptr || under != pressed) return;
       if (kind->tap != nullptr) {
+        Worked(*pressed);  // first: the tap may close the button's screen, the button with it
         kind->tap(*pressed);
       } else if (kind->toggle != nullptr) {
         kind->toggle(*pressed, !kind->state(*pressed).Or(false));
+        Worked(*pressed);
       } else if (kind->type != nullptr && focused_.Get() != pressed) {
         focused_.Set(pressed);
         focusRequested_ = true;
@@ -88,7 +91,12 @@ void DesktopInterface::Handle(const Pointer& pointer) {
   const engine::UiView::Item* item = view_.Find(*slider);
   if (item == nullptr || kind->slideAt == nullptr) return;
   kind->slide(*slider, kind->slideAt(*slider, item->rect, at));
+  Worked(*slider);
   Collect();
+}
+
+void DesktopInterface::Worked(const engine::Component& widget) {
+  if (onInput) onInput(widget);
 }
 
 void DesktopInterface::Unfocus() {

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class DesktopInterface {
   /// The canvas of the last Update.
   const engine::UiCanvas& Canvas() const { return canvas_; }
 
+  /// Told of each widget the player works: a tap just before it is done, any other gesture just after
+  /// (a recording listens).
+  std::function<void(const engine::Component& widget)> onInput;
+
  private:
   // A component that may be gone by the next frame.
   struct Held {
@@ -58,6 +63,7 @@ class DesktopInterface {
   void Collect();
   void Handle(const Pointer& pointer);
   void Unfocus();
+  void Worked(const engine::Component& widget);
   engine::UiPoint ToCanvas(ImVec2 at) const { return {at.x / canvas_.scale, at.y / canvas_.scale}; }
   void DrawEditor();
 

@@ -4,6 +4,7 @@
 
 #include "app/desktop/DesktopPainter.h"
 #include "app/desktop/DesktopPng.h"
+#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
@@ -12,15 +13,21 @@
 namespace app {
 
 DesktopSession::DesktopSession(engine::Engine& engine, DesktopWindow& window,
-                               const engine::ContentLibrary& content)
+                               const engine::ContentLibrary& content, std::ostream* stats)
     : engine_(engine),
       window_(window),
       keyboard_(engine.GetDevice(), engine.Axes(), &kit::TouchControls::Of(engine)),
       sprites_(content, engine.GetLog()),
       interface_(sprites_, fonts_),
-      ads_(sprites_, fonts_) {
+      ads_(sprites_, fonts_),
+      stats_(stats) {
   fonts_.Load();
   if (!audio_.Ready()) engine.GetLog().Write("Audio: no sound, " + audio_.Problem());
+}
+
+void DesktopSession::Record(DesktopRecording& recording) {
+  interface_.onInput = [&recording](const engine::Component& widget) { recording.Widget(widget); };
+  keyboard_.onTouch = [&recording](kit::TouchButton button, bool down) { recording.Touch(button, down); };
 }
 
 bool DesktopSession::PollEvents() {
@@ -58,15 +65,6 @@ bool DesktopSession::PollEvents() {
         pointer_.push_back({DesktopInterface::Pointer::Kind::Move,
                             {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
         break;
-      case SDL_MOUSEWHEEL: {
-        // The wheel zooms the map wherever no widget is under the mouse.
-        int x = 0;
-        int y = 0;
-        SDL_GetMouseState(&x, &y);
-        if (!interface_.Covers({static_cast<float>(x), static_cast<float>(y)}))
-          world_.Zoom(static_cast<float>(event.wheel.y));
-        break;
-      }
       default:
         break;
     }
@@ -88,6 +86,7 @@ engine::UiCanvas DesktopSession::Canvas() const {
 }
 
 void DesktopSession::Update() {
+  const FrameStats::Measure timing(stats_, FramePart::Interface);
   audio_.Consume(engine_.GetAudio());
   std::vector<DesktopInterface::Pointer> pointer;
   pointer.swap(pointer_);
@@ -97,13 +96,21 @@ void DesktopSession::Update() {
   engine_.Context<engine::ImmediateGui>().SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-void DesktopSession::Draw() {
-  window_.BeginFrame();
-  world_.Draw(engine_.Scenes());
-  interface_.Draw(*ImGui::GetBackgroundDrawList());
-  DrawImmediateLabels();
-  ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
-  window_.Render();
+void DesktopSession::Draw(bool keepWorld) {
+  {
+    const FrameStats::Measure timing(stats_, FramePart::Interface);
+    window_.BeginFrame();
+    interface_.Draw(*ImGui::GetBackgroundDrawList());
+    DrawImmediateLabels();
+    ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
+    // The world goes into the back buffer first, the interface's draw lists over it.
+    window_.Render([&](int width, int height) {
+      const FrameStats::Measure worldTiming(stats_, FramePart::World);
+      world_.Draw(engine_, width, height);
+      if (keepWorld) worldPixels_ = window_.ReadBackBuffer(worldWidth_, worldHeight_);
+    });
+  }
+  stats_.EndFrame(world_.LastStats());
 }
 
 void DesktopSession::DrawImmediateLabels() {
@@ -126,6 +133,11 @@ std::string DesktopSession::Screenshot(const std::filesystem::path& file) const 
   const std::vector<std::uint8_t> pixels = window_.ReadBackBuffer(width, height);
   if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
   return DesktopPng::Write(file, width, height, pixels);
+}
+
+std::string DesktopSession::WorldScreenshot(const std::filesystem::path& file) const {
+  if (worldWidth_ <= 0 || worldHeight_ <= 0) return "the window has no pixels to show (minimised?)";
+  return DesktopPng::Write(file, worldWidth_, worldHeight_, worldPixels_);
 }
 
 void DesktopSession::Click(engine::UiPoint at) {

@@ -13,9 +13,10 @@ namespace app {
 
 namespace {
 
-// OpenGL 3.0 and GLSL 1.30: what Mesa's software renderer and every desktop driver offer.
+// OpenGL 3.3 (the world's instanced drawing) in the compatibility profile, where ImGui's GLSL 1.30
+// shaders still build: what Mesa's software renderer and every desktop driver offer.
 constexpr int kGlMajor = 3;
-constexpr int kGlMinor = 0;
+constexpr int kGlMinor = 3;
 constexpr const char* kGlslVersion = "#version 130";
 
 std::string SdlError() {
@@ -52,13 +53,14 @@ DesktopWindow::DesktopWindow(const char* title, int width, int height) {
       throw NoDisplay("only SDL's " + driver + " driver");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) throw DesktopError("cannot open a window: " + SdlError());
     context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr) throw DesktopError("cannot draw in the window, no OpenGL 3: " + SdlError());
+    if (context_ == nullptr) throw DesktopError("cannot draw in the window, no OpenGL 3.3: " + SdlError());
     SDL_GL_MakeCurrent(window_, context_);
 
     IMGUI_CHECKVERSION();
@@ -106,14 +108,18 @@ void DesktopWindow::BeginFrame() {
   ImGui::NewFrame();
 }
 
-void DesktopWindow::Render() {
+void DesktopWindow::Render(const std::function<void(int width, int height)>& underneath) {
   ImGui::Render();
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   glViewport(0, 0, width, height);
   glClearColor(0.07f, 0.08f, 0.11f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (underneath) {
+    underneath(width, height);
+    glViewport(0, 0, width, height);
+  }
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

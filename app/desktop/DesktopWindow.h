@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace app {
@@ -23,8 +24,9 @@ class DesktopWindow {
   void Feed(const SDL_Event& event);
   /// Starts an ImGui frame for the window's current size.
   void BeginFrame();
-  /// Draws the ImGui frame into the back buffer over a cleared background.
-  void Render();
+  /// Draws the ImGui frame into the back buffer over a cleared background and, when given, what
+  /// `underneath` draws into the back buffer's width x height first (the world).
+  void Render(const std::function<void(int width, int height)>& underneath = {});
   /// Shows the back buffer (waiting for the display's refresh when vsync is on).
   void Present();
   /// Turns waiting for the display's refresh on or off; false when the driver cannot.

@@ -101,10 +101,17 @@ void ScriptRunner::EnsureLaunched() {
   throw ScriptError(ScriptError::Kind::Content, why);
 }
 
+void ScriptRunner::StartClock(std::int64_t ticks) {
+  clock_.emplace(ticks, options_.frameSeconds);
+  engine_.GetDevice().SetLocalNowTicks(clock_->Ticks());
+}
+
 bool ScriptRunner::Frame() {
   if (engine_.QuitRequested()) return false;
   const std::uint64_t buildFailures = engine_.Scenes().BuildFailureCount();
+  if (clock_) engine_.GetDevice().SetLocalNowTicks(clock_->Ticks());
   engine_.Step(options_.frameSeconds);
+  if (clock_) clock_->Advance();
   // A scene the game loads by itself that cannot be built is a content error, whichever line waits.
   if (engine_.Scenes().BuildFailureCount() != buildFailures) {
     throw ScriptError(ScriptError::Kind::Content, engine_.Scenes().LastFailure());

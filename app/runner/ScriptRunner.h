@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
+#include "app/start/SteppedClock.h"
 #include "kit/analytics/AnalyticsEvent.h"
 
 namespace engine {
@@ -75,6 +77,10 @@ class ScriptRunner {
     return options_.findTemplate ? options_.findTemplate(name) : nullptr;
   }
 
+  /// From now on the device's local clock reads `ticks` and moves on by the frame time with each
+  /// frame (a recorded run's clock, so its dates come out the same).
+  void StartClock(std::int64_t ticks);
+
   /// Opens the start-up scene unless the game runs already; throws ScriptError (Content).
   void EnsureLaunched();
   /// Runs one frame; false, running none, once the game has asked to quit.
@@ -106,6 +112,7 @@ class ScriptRunner {
   std::size_t logShown_ = 0;
   int logSink_ = 0;
   bool launched_;  // a scene of the build order is open
+  std::optional<SteppedClock> clock_;
 };
 
 }  // namespace app

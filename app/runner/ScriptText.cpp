@@ -17,6 +17,14 @@ std::optional<std::int32_t> ScriptText::ParseInt(std::string_view word) {
   return value;
 }
 
+std::optional<std::uint64_t> ScriptText::ParseUnsigned(std::string_view word) {
+  std::uint64_t value = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc{} || stop != end || word.empty()) return std::nullopt;
+  return value;
+}
+
 std::optional<float> ScriptText::ParseFloat(std::string_view word) {
   float value = 0.0f;
   const char* end = word.data() + word.size();

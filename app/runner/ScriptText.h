@@ -19,6 +19,8 @@ class ScriptText {
 
   /// A whole word as a 32-bit int ("12", "-3"); nullopt for anything else, out of range included.
   static std::optional<std::int32_t> ParseInt(std::string_view word);
+  /// A whole word as an unsigned 64-bit number ("0", "18446744073709551615"); nullopt otherwise.
+  static std::optional<std::uint64_t> ParseUnsigned(std::string_view word);
   /// A whole word as a finite float ("0.5", "-2", "1e3"); nullopt otherwise.
   static std::optional<float> ParseFloat(std::string_view word);
   /// "true" or "false"; nullopt otherwise.

@@ -20,7 +20,7 @@
 #include "app/start/ProfileListing.h"
 #include "engine/content/TemplateObject.h"
 #include "engine/device/Key.h"
-#include "engine/reflect/ClassInfo.h"
+#include "engine/device/LocalTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/WidgetKind.h"
@@ -239,6 +239,23 @@ Action PrepareAxis(ScriptRunner& runner, const ScriptArgs& args) {
   return [&runner, name = args.Text(0), value] { runner.GetEngine().Axes().Set(name, value); };
 }
 
+// --- Chance and time, as a recorded run had them
+
+Action PrepareSeed(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::optional<std::uint64_t> seed = ScriptText::ParseUnsigned(args.Text(0));
+  if (!seed) args.Fail("a seed is a whole number from 0 to 18446744073709551615");
+  return [&runner, seed = *seed] { runner.GetEngine().GetRandom().Seed(seed); };
+}
+
+Action PrepareClock(ScriptRunner& runner, const ScriptArgs& args) {
+  args.RequireCount(1, 1);
+  const std::optional<std::uint64_t> ticks = ScriptText::ParseUnsigned(args.Text(0));
+  if (!ticks || *ticks > static_cast<std::uint64_t>(engine::kMaxTicks))
+    args.Fail("the clock is a count of ticks from 0 to " + std::to_string(engine::kMaxTicks));
+  return [&runner, ticks = static_cast<std::int64_t>(*ticks)] { runner.StartClock(ticks); };
+}
+
 // --- Fields and operations
 
 Action PrepareCall(ScriptRunner& runner, const ScriptArgs& args) {
@@ -390,6 +407,8 @@ void AddStandardCommands(CommandTable& table) {
   table.Add("type", {"type PATH TEXT", false, PrepareType});
   table.Add("key", {"key NAME", false, PrepareKey});
   table.Add("axis", {"axis NAME VALUE", false, PrepareAxis});
+  table.Add("seed", {"seed N (the random source's seed)", false, PrepareSeed});
+  table.Add("clock", {"clock TICKS (the local clock from then on, moving with the frames)", false, PrepareClock});
   table.Add("call", {"call TARGET.OPERATION [ARGUMENT]", false, PrepareCall});
   table.Add("set", {"set TARGET.FIELD VALUE", false, PrepareSet});
   table.Add("print", {"print TARGET.FIELD", false, PreparePrint});

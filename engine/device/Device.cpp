@@ -85,7 +85,15 @@ void Device::SetQualityLevel(int level) {
   PlatformSetQualityLevel(level);
 }
 
-std::int64_t Device::LocalNowTicks() const { return engine::LocalNowTicks(); }
+std::int64_t Device::LocalNowTicks() const { return fixedNowTicks ? *fixedNowTicks : engine::LocalNowTicks(); }
+
+std::vector<Key> Device::QueuedPresses() const {
+  std::vector<Key> keys;
+  for (std::size_t i = 0; i < kKeyCount; ++i) {
+    if (queuedKeys.test(i)) keys.push_back(static_cast<Key>(i));
+  }
+  return keys;
+}
 
 bool Device::KeyDown(Key key) const {
   return IsValidKey(key) && downKeys.test(static_cast<std::size_t>(key));

@@ -2,8 +2,10 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/device/Key.h"
 
@@ -59,13 +61,19 @@ class Device {
   /// The current quality level, in [0, QualityLevelCount()).
   int QualityLevel() const { return qualityLevel; }
 
-  /// Local date and time as ticks (see LocalTime.h); the real clock unless a backend fixes it.
+  /// Local date and time as ticks (see LocalTime.h): the fixed value when one is set, else the
+  /// real clock unless a backend reads another.
   virtual std::int64_t LocalNowTicks() const;
+  /// Fixes LocalNowTicks() at `ticks` (a replayed run's clock), or with nullopt returns it to the
+  /// platform's clock.
+  void SetLocalNowTicks(std::optional<std::int64_t> ticks) { fixedNowTicks = ticks; }
 
   /// Whether `key` went down in the current frame.
   bool KeyDown(Key key) const;
   /// Queues a key press; the key goes down in the next frame.
   void PressKey(Key key);
+  /// The keys queued to go down in the next frame, in the engine's order of keys.
+  std::vector<Key> QueuedPresses() const;
   /// Called by the engine at the start of each frame: queued presses become this frame's downs
   /// and the previous frame's downs clear.
   void BeginFrame();
@@ -92,6 +100,7 @@ class Device {
  private:
   std::bitset<kKeyCount> downKeys;
   std::bitset<kKeyCount> queuedKeys;
+  std::optional<std::int64_t> fixedNowTicks;
   bool quitRequested = false;
   int sleepTimeout = kSystemSetting;
   int qualityLevel = kDefaultQualityLevel;

@@ -6,10 +6,6 @@ namespace engine {
 
 HeadlessDevice::HeadlessDevice(std::string identifier) : applicationIdentifier(std::move(identifier)) {}
 
-std::int64_t HeadlessDevice::LocalNowTicks() const {
-  return fixedNowTicks ? *fixedNowTicks : Device::LocalNowTicks();
-}
-
 void HeadlessDevice::PlatformVibrate() { requests.push_back({"vibrate", ""}); }
 
 bool HeadlessDevice::PlatformOpenUrl(std::string_view url) {

@@ -11,7 +11,7 @@
 namespace engine {
 
 /// A device with no hardware behind it, for tests and the headless runner: it writes down every
-/// request that reached the platform instead of acting on it, and can stop the clock.
+/// request that reached the platform instead of acting on it.
 class HeadlessDevice : public Device {
  public:
   /// One request, e.g. {"open-url", "https://example.com"} or {"quality", "3"}.
@@ -30,11 +30,8 @@ class HeadlessDevice : public Device {
   const std::vector<Request>& Requests() const { return requests; }
   /// Forgets the requests recorded so far.
   void ClearRequests() { requests.clear(); }
-  /// Fixes LocalNowTicks() at `ticks`, or with nullopt returns it to the real local clock.
-  void SetLocalNowTicks(std::optional<std::int64_t> ticks) { fixedNowTicks = ticks; }
 
   std::string ApplicationIdentifier() const override { return applicationIdentifier; }
-  std::int64_t LocalNowTicks() const override;
 
  protected:
   void PlatformVibrate() override;
@@ -45,7 +42,6 @@ class HeadlessDevice : public Device {
 
  private:
   std::string applicationIdentifier;
-  std::optional<std::int64_t> fixedNowTicks;
   std::vector<Request> requests;
 };
 

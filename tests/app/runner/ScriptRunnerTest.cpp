@@ -382,6 +382,12 @@ INSTANTIATE_TEST_SUITE_P(
             "frames 1\naxis Sideways 0.5\n", 1.0 / 60.0, kExitBadScript,
             "line 2: unknown axis Sideways; axes are Horizontal, Vertical, \"Mouse X\", \"Mouse Y\", \"Mouse "
             "ScrollWheel\" (usage: axis NAME VALUE)\n"},
+        Ending{"seed -1\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: a seed is a whole number from 0 to 18446744073709551615 (usage: seed N (the random "
+               "source's seed))\n"},
+        Ending{"clock 3155378976000000000\n", 1.0 / 60.0, kExitBadScript,
+               "line 1: the clock is a count of ticks from 0 to 3155378975999999999 (usage: clock TICKS (the "
+               "local clock from then on, moving with the frames))\n"},
         Ending{
             "frames 5184001\n", 1.0 / 60.0, kExitBadScript,
             "line 1: 5184001 frames would take 86400.016 s of game time; a line waits at most a day (86400 "
