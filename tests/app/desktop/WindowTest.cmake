@@ -11,16 +11,7 @@
 # Without Xvfb the other variants print "window test skipped", which ctest counts as skipped.
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-# Never the user's own profile or content; no sound card is needed, nor a GPU.
-set(ENV{XDG_DATA_HOME} "${WORK}/data")
-unset(ENV{WARRIOR_CONTENT})
-set(ENV{SDL_AUDIODRIVER} "dummy")
-set(ENV{LIBGL_ALWAYS_SOFTWARE} "1")
-# In the address-sanitizer build: D-Bus (which SDL talks to) and the GL driver, unloaded before the
-# leak check runs, leave blocks that no suppression can name. Our own code's leaks are the unit tests'.
-set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+include(${CMAKE_CURRENT_LIST_DIR}/WindowRun.cmake)
 set(width 1280)
 set(height 720)
 set(failures "")
@@ -76,9 +67,7 @@ if(VARIANT STREQUAL "errors")
   finish()
 endif()
 
-find_program(XVFB_RUN xvfb-run)
-find_program(XAUTH xauth)
-if(NOT XVFB_RUN OR NOT XAUTH)
+if(NOT XVFB_RUN)
   message("Xvfb is not installed (apt-get install xvfb xauth; scripts/setup.sh does): window test skipped")
   return()
 endif()
