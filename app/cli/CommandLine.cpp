@@ -173,6 +173,7 @@ int CommandLine::Run(int argc, const char* const* argv) {
   cli.add_option("--dt", windowFrameSeconds, "With --script: real seconds each frame takes (default 1/60)");
   CLI::Option* recordOption = cli.add_option(
       "--record", recordFile, "Write the play to FILE as a script that `warrior run --memory --script FILE` replays");
+  recordOption->excludes(windowScriptOption);  // a script's play is its own record already
   cli.add_flag("--stats", desktop.stats,
                "Print the world's draw calls and triangles and where frame time goes, once a second");
 
