@@ -132,12 +132,16 @@ int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& sessi
     err << e.Report() << '\n';
     return e.Exit();
   }
+  // The runner steps the engine between these calls: the time from one call's end to the next is the engine's.
+  std::optional<FrameStats::Measure> engineTiming;
   ScriptRunner::Options run{options.frameSeconds, [&game] { return game.SentAnalytics(); }, [&] {
+                              engineTiming.reset();
                               // The person may close the window; the game then quits as it would.
                               if (!session.PollEvents()) engine.GetDevice().Quit();
                               session.Update();
                               session.Draw();
                               session.Present();
+                              engineTiming.emplace(session.Stats(), FramePart::Engine);
                             }};
   ScriptRunner runner(engine, GameApp::Classes(), out, std::move(run));
   AddWindowCommands(runner.Commands(), session);
