@@ -563,6 +563,157 @@ def level_cover(size):
     return finish(img, size, size)
 
 
+# --- In-level controls
+
+
+def no_icon(d, cx, cy, r, colour):
+    pass
+
+
+def sword_glyph(d, cx, cy, r, colour):
+    d.line([(cx - r * 0.75, cy + r * 0.75), (cx + r * 0.8, cy - r * 0.8)], fill=colour, width=int(r * 0.26))
+    d.polygon([(cx + r * 0.68, cy - r * 1.0), (cx + r * 1.0, cy - r * 1.0), (cx + r * 1.0, cy - r * 0.68)], fill=colour)
+    d.line([(cx - r * 0.62, cy + r * 0.12), (cx - r * 0.12, cy + r * 0.62)], fill=colour, width=int(r * 0.2))
+
+
+def shield_glyph(d, cx, cy, r, colour):
+    d.polygon([(cx - r * 0.85, cy - r * 0.8), (cx, cy - r * 1.0), (cx + r * 0.85, cy - r * 0.8),
+               (cx + r * 0.75, cy + r * 0.2), (cx, cy + r * 1.0), (cx - r * 0.75, cy + r * 0.2)], fill=colour)
+    d.line([(cx, cy - r * 0.7), (cx, cy + r * 0.65)], fill=SLATE_DARK, width=int(r * 0.16))
+    d.line([(cx - r * 0.55, cy - r * 0.25), (cx + r * 0.55, cy - r * 0.25)], fill=SLATE_DARK, width=int(r * 0.16))
+
+
+def target_glyph(d, cx, cy, r, colour):
+    for k in (1.0, 0.62):
+        d.ellipse((cx - r * k, cy - r * k, cx + r * k, cy + r * k), outline=colour, width=int(r * 0.16))
+    d.ellipse((cx - r * 0.2, cy - r * 0.2, cx + r * 0.2, cy + r * 0.2), fill=colour)
+
+
+def arrow_glyph(d, cx, cy, r, colour):
+    d.line([(cx - r * 0.85, cy + r * 0.85), (cx + r * 0.55, cy - r * 0.55)], fill=colour, width=int(r * 0.18))
+    d.polygon([(cx + r * 0.95, cy - r * 0.95), (cx + r * 0.2, cy - r * 0.7), (cx + r * 0.7, cy - r * 0.2)], fill=colour)
+    for k in (0.55, 0.8):
+        d.line([(cx - r * k, cy + r * k), (cx - r * (k + 0.3), cy + r * (k - 0.2))], fill=colour, width=int(r * 0.12))
+        d.line([(cx - r * k, cy + r * k), (cx - r * (k - 0.2), cy + r * (k + 0.3))], fill=colour, width=int(r * 0.12))
+
+
+def up_glyph(d, cx, cy, r, colour):
+    d.polygon([(cx, cy - r), (cx + r * 0.85, cy), (cx + r * 0.35, cy), (cx + r * 0.35, cy + r * 0.9),
+               (cx - r * 0.35, cy + r * 0.9), (cx - r * 0.35, cy), (cx - r * 0.85, cy)], fill=colour)
+
+
+def hand_glyph(d, cx, cy, r, colour):
+    d.rounded_rectangle((cx - r * 0.55, cy - r * 0.1, cx + r * 0.55, cy + r * 0.95), radius=r * 0.3, fill=colour)
+    for i, h in enumerate((0.65, 0.9, 0.85, 0.6)):
+        x = cx - r * 0.5 + i * r * 0.33
+        d.rounded_rectangle((x, cy - r * h, x + r * 0.26, cy + r * 0.1), radius=r * 0.13, fill=colour)
+    d.rounded_rectangle((cx - r * 0.95, cy + r * 0.05, cx - r * 0.35, cy + r * 0.35), radius=r * 0.14, fill=colour)
+
+
+def saddle_glyph(d, cx, cy, r, colour, down=False):
+    """A horseshoe, with an arrow into it (mount) or out of it (dismount)."""
+    d.arc((cx - r * 0.8, cy - r * 0.3, cx + r * 0.8, cy + r * 1.1), 0, 180, fill=colour, width=int(r * 0.26))
+    d.line([(cx - r * 0.8, cy + r * 0.4), (cx - r * 0.8, cy + r * 0.1)], fill=colour, width=int(r * 0.26))
+    d.line([(cx + r * 0.8, cy + r * 0.4), (cx + r * 0.8, cy + r * 0.1)], fill=colour, width=int(r * 0.26))
+    tip, tail = (cy + r * 0.15, cy - r * 1.0) if not down else (cy - r * 1.05, cy + r * 0.1)
+    d.line([(cx, tail), (cx, tip)], fill=colour, width=int(r * 0.2))
+    sign = 1 if not down else -1
+    d.polygon([(cx, tip + sign * r * 0.2), (cx - r * 0.32, tip - sign * r * 0.2), (cx + r * 0.32, tip - sign * r * 0.2)],
+              fill=colour)
+
+
+def scope_glyph(d, cx, cy, r, colour):
+    d.ellipse((cx - r * 0.8, cy - r * 0.8, cx + r * 0.8, cy + r * 0.8), outline=colour, width=int(r * 0.14))
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        d.line([(cx + dx * r * 0.3, cy + dy * r * 0.3), (cx + dx * r * 1.05, cy + dy * r * 1.05)], fill=colour,
+               width=int(r * 0.12))
+
+
+def pause_glyph(d, cx, cy, r, colour):
+    for sx in (-1, 1):
+        d.rounded_rectangle((cx + sx * r * 0.45 - r * 0.2, cy - r * 0.75, cx + sx * r * 0.45 + r * 0.2, cy + r * 0.75),
+                            radius=r * 0.1, fill=colour)
+
+
+def fist_icon(size):
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    skin = (232, 190, 150)
+    d.rounded_rectangle((S * 0.24, S * 0.36, S * 0.78, S * 0.8), radius=S * 0.12, fill=skin + (255,))
+    for i in range(4):
+        x = S * (0.26 + i * 0.13)
+        d.rounded_rectangle((x, S * 0.26, x + S * 0.12, S * 0.48), radius=S * 0.06, fill=skin + (255,))
+        d.line([(x + S * 0.01, S * 0.47), (x + S * 0.11, S * 0.47)], fill=(170, 120, 86, 255), width=SS * 2)
+    d.rounded_rectangle((S * 0.16, S * 0.44, S * 0.42, S * 0.58), radius=S * 0.07, fill=skin + (255,))
+    d.rectangle((S * 0.3, S * 0.78, S * 0.72, S * 0.9), fill=BRONZE + (255,))
+    return finish(outlined(img, SS * 3), size, size)
+
+
+def waves_icon(size):
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    d.ellipse((S * 0.38, S * 0.12, S * 0.62, S * 0.36), fill=CREAM + (255,))
+    d.line([(S * 0.2, S * 0.5), (S * 0.45, S * 0.42), (S * 0.78, S * 0.3)], fill=CREAM + (255,), width=int(S * 0.07))
+    for row in (0.62, 0.8):
+        points = [(S * (0.08 + i * 0.0525), S * row + math.sin(i * 0.8) * S * 0.035) for i in range(17)]
+        d.line(points, fill=(120, 190, 255, 255), width=int(S * 0.06))
+    return finish(outlined(img, SS * 2), size, size)
+
+
+def climb_icon(size):
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    d.rectangle((S * 0.58, S * 0.06, S * 0.9, S * 0.94), fill=STEEL_DARK + (255,))
+    for y in (0.2, 0.45, 0.7):
+        d.line([(S * 0.58, S * y), (S * 0.9, S * (y + 0.05))], fill=SLATE + (255,), width=SS * 3)
+    d.ellipse((S * 0.3, S * 0.12, S * 0.5, S * 0.32), fill=CREAM + (255,))
+    d.line([(S * 0.42, S * 0.34), (S * 0.5, S * 0.62)], fill=CREAM + (255,), width=int(S * 0.09))
+    d.line([(S * 0.44, S * 0.4), (S * 0.58, S * 0.24)], fill=CREAM + (255,), width=int(S * 0.06))
+    d.line([(S * 0.5, S * 0.62), (S * 0.58, S * 0.8)], fill=CREAM + (255,), width=int(S * 0.06))
+    d.line([(S * 0.5, S * 0.62), (S * 0.36, S * 0.84)], fill=CREAM + (255,), width=int(S * 0.06))
+    return finish(outlined(img, SS * 2), size, size)
+
+
+def minimap_frame(size):
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    S = size * SS
+    d.ellipse((0, 0, S - 1, S - 1), fill=GOLD_DARK + (255,))
+    d.ellipse((SS * 6, SS * 6, S - SS * 6, S - SS * 6), fill=(16, 26, 30, 210))
+    for k in (0.25, 0.5, 0.75):
+        d.line([(S * k, SS * 10), (S * k, S - SS * 10)], fill=(90, 130, 120, 70), width=SS)
+        d.line([(SS * 10, S * k), (S - SS * 10, S * k)], fill=(90, 130, 120, 70), width=SS)
+    d.polygon([(S * 0.5, S * 0.42), (S * 0.545, S * 0.56), (S * 0.5, S * 0.53), (S * 0.455, S * 0.56)],
+              fill=GOLD_LIGHT + (255,))
+    return finish(img, size, size)
+
+
+def gameplay_sprites(sprites):
+    """The control panel, the time bar, the minimap's frame and the in-level screens' extras."""
+    glyphs = {"attack": sword_glyph, "block": shield_glyph, "shoot": arrow_glyph, "jump": up_glyph,
+              "action": hand_glyph, "mount": saddle_glyph,
+              "dismount": lambda d, cx, cy, r, c: saddle_glyph(d, cx, cy, r, c, down=True),
+              "zoom": scope_glyph, "pause": pause_glyph}
+    for name, glyph in glyphs.items():
+        sprites["hud_" + name] = round_button(200, False, glyph)
+    sprites["hud_weapon"] = round_button(140, False, no_icon)
+    sprites["hud_weapon_pressed"] = round_button(140, True, no_icon)
+    locked = round_button(140, True, no_icon).convert("LA").convert("RGBA")
+    sprites["hud_weapon_locked"] = locked
+    sprites["hud_timebar"] = framed_box(380, 100, 40, 5, [(0, (30, 37, 60, 230)), (1, (16, 20, 34, 230))],
+                                        GOLD_DARK + (255,), inner_line=(255, 255, 255, 28))
+    sprites["hud_bubble"] = framed_box(960, 130, 34, 4, [(0, (30, 37, 60, 220)), (1, (16, 20, 34, 220))],
+                                       GOLD_DARK + (255,))
+    sprites["hud_minimap"] = minimap_frame(320)
+    sprites["icon_fist"] = fist_icon(160)
+    sprites["icon_video"] = video_icon(96)
+    sprites["icon_swim"] = waves_icon(160)
+    sprites["icon_climb"] = climb_icon(160)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content", "sprites")
     os.makedirs(out, exist_ok=True)
@@ -642,7 +793,6 @@ def main():
     sprites["skin_camo"] = swatch(100, [(0, (96, 110, 70)), (1, (60, 70, 44))], camo)
 
     sprites["icon_star"] = star_icon(96)
-    sprites["icon_video"] = video_icon(96)
     sprites["icon_hand"] = hand_icon(160)
     sprites["icon_warrior"] = helmet_icon(96)
     sprites["icon_edit"] = pencil_icon(64)
@@ -655,6 +805,7 @@ def main():
     sprites["icon_coin"] = coin_icon(96)
     sprites["icon_energy"] = energy_icon(96)
     sprites["icon_lock"] = lock_icon(96)
+    gameplay_sprites(sprites)
 
     for name, img in sorted(sprites.items()):
         img.save(os.path.join(out, name + ".png"), optimize=True)

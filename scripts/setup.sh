@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libimgui-dev libgl-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libcli11-dev libfmt-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick fonts-dejavu-core python3-pil
+  xvfb xauth imagemagick fonts-dejavu-core python3-pil
 )
 
 missing=()

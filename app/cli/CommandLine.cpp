@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cli/ProfileTool.h"
+#include "app/playtest/PlaytestCommand.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/ConditionTable.h"
 #include "app/runner/Script.h"
@@ -173,7 +174,6 @@ int CommandLine::Run(int argc, const char* const* argv) {
   cli.add_option("--dt", windowFrameSeconds, "With --script: real seconds each frame takes (default 1/60)");
   CLI::Option* recordOption = cli.add_option(
       "--record", recordFile, "Write the play to FILE as a script that `warrior run --memory --script FILE` replays");
-  recordOption->excludes(windowScriptOption);  // a script's play is its own record already
   cli.add_flag("--stats", desktop.stats,
                "Print the world's draw calls and triangles and where frame time goes, once a second");
 
@@ -186,6 +186,15 @@ int CommandLine::Run(int argc, const char* const* argv) {
                   "Seconds each frame lasts, above 0 and at most 1 (default 1/60); see Time below");
   run->footer(RunFooter());
   AddGameOptions(*run, runFlags);
+
+  CLI::App* playtest =
+      cli.add_subcommand("playtest", "Play the story's levels headlessly as a player would; exit 1 when one cannot be won");
+  StartFlags playtestFlags;
+  std::string playtestLevels;
+  CLI::Option* levelsOption =
+      playtest->add_option("--levels", playtestLevels, "Levels to play, A-B or N (default: every level)");
+  AddContentOption(*playtest, playtestFlags);
+  playtest->add_option("--seed", playtestFlags.seed, "Seed of the random source");
 
   CLI::App* validate = cli.add_subcommand("validate", "Check every content file and print every fault");
   StartFlags validateFlags;
@@ -221,6 +230,11 @@ int CommandLine::Run(int argc, const char* const* argv) {
 
   try {
     if (*run) return RunScript(runFlags.Options(), scriptFile, frameSeconds, out_, err_);
+    if (*playtest) {
+      return RunPlaytest(playtestFlags.Options(),
+                         levelsOption->count() > 0 ? std::optional<std::string>(playtestLevels) : std::nullopt,
+                         out_, err_);
+    }
     if (*validate) return Validate(validateFlags.Options(), out_);
     if (*show) return ProfileTool::Show(GameApp::ProfilePath(showFlags.Options()), out_, err_);
     if (*reset) return ProfileTool::Reset(GameApp::ProfilePath(resetFlags.Options()), yes, in_, out_, err_);

@@ -10,9 +10,10 @@
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopError.h"
 #include "app/desktop/DesktopFramePacing.h"
-#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopSession.h"
+#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/world/FrameStats.h"
 #include "app/runner/CommandTable.h"
 #include "app/runner/Script.h"
 #include "app/runner/ScriptArgs.h"
@@ -45,12 +46,12 @@ bool Launch(engine::Engine& engine, std::ostream& err) {
   return false;
 }
 
-// Runs frames until the window closes, the game quits or the time is up. `recording`, when given,
-// runs the engine's frames and writes down the play.
-int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
-         const DesktopOptions& options, DesktopRecording* recording, std::ostream& err) {
+// Runs frames until the window closes, the game quits or the time is up; `recording`, when given,
+// runs the frames and writes down the play.
+int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session, const DesktopOptions& options,
+         DesktopRecording* recording, std::ostream& err) {
   DesktopFramePacing pacing(window);
-  if (recording != nullptr) session.Record(*recording);
+  FrameStats stats(options.stats ? &err : nullptr);
   if (!Launch(engine, err)) return kExitContent;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
@@ -61,7 +62,7 @@ int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
     // A game that asked to quit (a click applied after the last frame) runs no further frame; the
     // window still draws once more, so a screenshot shows the state it quit in.
     if (!engine.QuitRequested()) {
-      const FrameStats::Measure timing(session.Stats(), FramePart::Engine);
+      const FrameStats::Measure timing(stats, FramePart::Engine);
       if (recording != nullptr) {
         recording->Step(engine, Seconds(now - last).count());
       } else {
@@ -71,8 +72,13 @@ int Play(engine::Engine& engine, DesktopWindow& window, DesktopSession& session,
     last = now;
     if (engine.QuitRequested()) closing = true;
     if (options.quitAfter && Seconds(now - start).count() >= *options.quitAfter) closing = true;
-    session.Update();
-    session.Draw(closing && options.worldScreenshot.has_value());
+    if (closing && options.worldScreenshot) session.CaptureWorld();
+    {
+      const FrameStats::Measure timing(stats, FramePart::Interface);
+      session.Update();
+      session.Draw();
+    }
+    stats.EndFrame(session.WorldStats());
     if (closing) break;
     session.Present();
     pacing.Wait(engine.GetTime().TargetFrameRate());
@@ -124,7 +130,7 @@ void AddWindowCommands(CommandTable& table, DesktopSession& session) {
 
 // Runs `script` in the window: frames of a fixed length, each drawn and shown.
 int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& session, const DesktopOptions& options,
-              std::ostream& out, std::ostream& err) {
+              DesktopRecording* recording, std::ostream& out, std::ostream& err) {
   Script script;
   try {
     script = Script::Load(options.script->string());
@@ -132,17 +138,15 @@ int RunScript(const GameApp& game, engine::Engine& engine, DesktopSession& sessi
     err << e.Report() << '\n';
     return e.Exit();
   }
-  // The runner steps the engine between these calls: the time from one call's end to the next is the engine's.
-  std::optional<FrameStats::Measure> engineTiming;
   ScriptRunner::Options run{options.frameSeconds, [&game] { return game.SentAnalytics(); }, [&] {
-                              engineTiming.reset();
+                              if (recording != nullptr) recording->AfterFrame();
                               // The person may close the window; the game then quits as it would.
                               if (!session.PollEvents()) engine.GetDevice().Quit();
                               session.Update();
                               session.Draw();
                               session.Present();
-                              engineTiming.emplace(session.Stats(), FramePart::Engine);
                             }};
+  if (recording != nullptr) run.beforeFrame = [recording, &engine] { recording->BeforeFrame(engine); };
   ScriptRunner runner(engine, GameApp::Classes(), out, std::move(run));
   AddWindowCommands(runner.Commands(), session);
   return runner.Run(script, err);
@@ -173,12 +177,18 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
   try {
     DesktopWindow window("warrior", desktop.width, desktop.height);
     device.AttachWindow(window.Sdl());
-    std::optional<DesktopRecording> recording;
-    if (desktop.record) recording.emplace(*desktop.record, engine, options.seed);
     try {
-      DesktopSession session(engine, window, game->Content(), desktop.stats ? &err : nullptr);
-      status = desktop.script ? RunScript(*game, engine, session, desktop, out, err)
-                              : Play(engine, window, session, desktop, recording ? &*recording : nullptr, err);
+      DesktopSession session(engine, window, game->Content());
+      // A script's frames are its --dt long; a person's play is recorded in frames of 1/60 s.
+      std::optional<DesktopRecording> recording;
+      if (desktop.record) {
+        recording.emplace(*desktop.record, engine, options.seed,
+                          desktop.script ? desktop.frameSeconds : ScriptRunner::Options{}.frameSeconds);
+        session.OnInput([&recording](const engine::Component& widget) { recording->Widget(widget); });
+      }
+      DesktopRecording* recorder = recording ? &*recording : nullptr;
+      status = desktop.script ? RunScript(*game, engine, session, desktop, recorder, out, err)
+                              : Play(engine, window, session, desktop, recorder, err);
       if (recording) recording->Finish(engine, game->SentAnalytics());
     } catch (const std::exception& e) {
       err << "warrior: the game failed: " << e.what() << '\n';

@@ -41,7 +41,7 @@ void DesktopInterface::Update(const engine::SceneManager& scenes, ImVec2 size,
     engine::Component* field = focused_.Get();
     if (const engine::WidgetKind* kind = Usable(field); kind != nullptr && kind->type != nullptr) {
       kind->type(*field, std::move(text));
-      Worked(*field);
+      if (onInput) onInput(*field);
       Collect();
     }
   }
@@ -73,11 +73,11 @@ void DesktopInterface::Handle(const Pointer& pointer) {
       pressed_.Set(nullptr);
       if (kind == nullptr || under != pressed) return;
       if (kind->tap != nullptr) {
-        Worked(*pressed);  // first: the tap may close the button's screen, the button with it
         kind->tap(*pressed);
+        if (onInput) onInput(*pressed);
       } else if (kind->toggle != nullptr) {
         kind->toggle(*pressed, !kind->state(*pressed).Or(false));
-        Worked(*pressed);
+        if (onInput) onInput(*pressed);
       } else if (kind->type != nullptr && focused_.Get() != pressed) {
         focused_.Set(pressed);
         focusRequested_ = true;
@@ -91,12 +91,8 @@ void DesktopInterface::Handle(const Pointer& pointer) {
   const engine::UiView::Item* item = view_.Find(*slider);
   if (item == nullptr || kind->slideAt == nullptr) return;
   kind->slide(*slider, kind->slideAt(*slider, item->rect, at));
-  Worked(*slider);
+  if (onInput) onInput(*slider);
   Collect();
-}
-
-void DesktopInterface::Worked(const engine::Component& widget) {
-  if (onInput) onInput(widget);
 }
 
 void DesktopInterface::Unfocus() {

@@ -42,14 +42,13 @@ class DesktopInterface {
   /// Draws the widgets onto `draw`, then the editor of the focused text field. Inside an ImGui frame,
   /// after Update.
   void Draw(ImDrawList& draw);
-  /// True when a widget lies under `at` (window points): the interface, not the map, has the mouse.
+  /// True when a widget lies under `at` (window points): the interface, not the world, has the mouse.
   bool Covers(ImVec2 at) const;
+  /// Told of each widget the player worked, once the gesture is done (a recording listens).
+  std::function<void(const engine::Component& widget)> onInput;
+
   /// The canvas of the last Update.
   const engine::UiCanvas& Canvas() const { return canvas_; }
-
-  /// Told of each widget the player works: a tap just before it is done, any other gesture just after
-  /// (a recording listens).
-  std::function<void(const engine::Component& widget)> onInput;
 
  private:
   // A component that may be gone by the next frame.
@@ -63,7 +62,6 @@ class DesktopInterface {
   void Collect();
   void Handle(const Pointer& pointer);
   void Unfocus();
-  void Worked(const engine::Component& widget);
   engine::UiPoint ToCanvas(ImVec2 at) const { return {at.x / canvas_.scale, at.y / canvas_.scale}; }
   void DrawEditor();
 

@@ -4,7 +4,6 @@
 
 #include "app/desktop/DesktopPainter.h"
 #include "app/desktop/DesktopPng.h"
-#include "app/desktop/DesktopRecording.h"
 #include "app/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
@@ -13,21 +12,15 @@
 namespace app {
 
 DesktopSession::DesktopSession(engine::Engine& engine, DesktopWindow& window,
-                               const engine::ContentLibrary& content, std::ostream* stats)
+                               const engine::ContentLibrary& content)
     : engine_(engine),
       window_(window),
       keyboard_(engine.GetDevice(), engine.Axes(), &kit::TouchControls::Of(engine)),
       sprites_(content, engine.GetLog()),
       interface_(sprites_, fonts_),
-      ads_(sprites_, fonts_),
-      stats_(stats) {
+      ads_(sprites_, fonts_) {
   fonts_.Load();
   if (!audio_.Ready()) engine.GetLog().Write("Audio: no sound, " + audio_.Problem());
-}
-
-void DesktopSession::Record(DesktopRecording& recording) {
-  interface_.onInput = [&recording](const engine::Component& widget) { recording.Widget(widget); };
-  keyboard_.onTouch = [&recording](kit::TouchButton button, bool down) { recording.Touch(button, down); };
 }
 
 bool DesktopSession::PollEvents() {
@@ -86,7 +79,6 @@ engine::UiCanvas DesktopSession::Canvas() const {
 }
 
 void DesktopSession::Update() {
-  const FrameStats::Measure timing(stats_, FramePart::Interface);
   audio_.Consume(engine_.GetAudio());
   std::vector<DesktopInterface::Pointer> pointer;
   pointer.swap(pointer_);
@@ -96,21 +88,17 @@ void DesktopSession::Update() {
   engine_.Context<engine::ImmediateGui>().SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-void DesktopSession::Draw(bool keepWorld) {
-  {
-    const FrameStats::Measure timing(stats_, FramePart::Interface);
-    window_.BeginFrame();
-    interface_.Draw(*ImGui::GetBackgroundDrawList());
-    DrawImmediateLabels();
-    ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
-    // The world goes into the back buffer first, the interface's draw lists over it.
-    window_.Render([&](int width, int height) {
-      const FrameStats::Measure worldTiming(stats_, FramePart::World);
-      world_.Draw(engine_, width, height);
-      if (keepWorld) worldPixels_ = window_.ReadBackBuffer(worldWidth_, worldHeight_);
-    });
-  }
-  stats_.EndFrame(world_.LastStats());
+void DesktopSession::Draw() {
+  window_.BeginFrame();
+  interface_.Draw(*ImGui::GetBackgroundDrawList());
+  DrawImmediateLabels();
+  ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
+  window_.Render([this](int width, int height) {
+    world_.Draw(engine_, width, height);
+    if (!captureWorld_) return;
+    worldPixels_ = window_.ReadBackBuffer(worldWidth_, worldHeight_);
+    captureWorld_ = false;
+  });
 }
 
 void DesktopSession::DrawImmediateLabels() {
@@ -127,17 +115,24 @@ void DesktopSession::DrawImmediateLabels() {
 
 void DesktopSession::Present() { window_.Present(); }
 
+namespace {
+
+std::string WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgb) {
+  if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
+  return DesktopPng::Write(file, width, height, rgb);
+}
+
+}  // namespace
+
 std::string DesktopSession::Screenshot(const std::filesystem::path& file) const {
   int width = 0;
   int height = 0;
   const std::vector<std::uint8_t> pixels = window_.ReadBackBuffer(width, height);
-  if (width <= 0 || height <= 0) return "the window has no pixels to show (minimised?)";
-  return DesktopPng::Write(file, width, height, pixels);
+  return WritePng(file, width, height, pixels);
 }
 
 std::string DesktopSession::WorldScreenshot(const std::filesystem::path& file) const {
-  if (worldWidth_ <= 0 || worldHeight_ <= 0) return "the window has no pixels to show (minimised?)";
-  return DesktopPng::Write(file, worldWidth_, worldHeight_, worldPixels_);
+  return WritePng(file, worldWidth_, worldHeight_, worldPixels_);
 }
 
 void DesktopSession::Click(engine::UiPoint at) {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +14,6 @@
 #include "app/desktop/DesktopKeyboard.h"
 #include "app/desktop/DesktopSprites.h"
 #include "app/desktop/world/DesktopWorld.h"
-#include "app/desktop/world/FrameStats.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -24,39 +23,37 @@ class Engine;
 
 namespace app {
 
-class DesktopRecording;
 class DesktopWindow;
 
 /// The window's side of each frame: events in, the interface laid out and used, a picture out. The
 /// engine's steps are the caller's, between PollEvents and Update.
 class DesktopSession {
  public:
-  /// `stats`, when given, gets a line of frame statistics once a second (--stats).
-  DesktopSession(engine::Engine& engine, DesktopWindow& window, const engine::ContentLibrary& content,
-                 std::ostream* stats = nullptr);
+  DesktopSession(engine::Engine& engine, DesktopWindow& window, const engine::ContentLibrary& content);
 
-  /// Writes down, from now on, the widgets the person works and the touch buttons held (--record).
-  void Record(DesktopRecording& recording);
   /// Takes the window's waiting events: to ImGui, the keyboard and the mouse (kept for Update).
   /// False once the person has closed the window.
   bool PollEvents();
   /// Sounds what the last step played, lays the interface out and does what the mouse did: a
   /// full-screen ad takes it first, the interface the rest.
   void Update();
-  /// Draws the frame into the back buffer: the world, the interface over it, the ads over everything.
-  /// With `keepWorld`, keeps a copy of the world alone for WorldScreenshot.
-  void Draw(bool keepWorld = false);
+  /// Draws the frame into the back buffer: the world, the interface, the ads over everything.
+  void Draw();
+  /// Keeps the world's pixels of the next Draw, before the interface goes over them.
+  void CaptureWorld() { captureWorld_ = true; }
+  /// Writes the world that the last capturing Draw drew to `file` as PNG; returns "" or why not.
+  std::string WorldScreenshot(const std::filesystem::path& file) const;
+  /// What drawing the world cost in the last Draw.
+  const WorldDrawStats& WorldStats() const { return world_.LastStats(); }
   /// Shows the drawn frame.
   void Present();
   /// Writes the drawn frame, not shown yet, to `file` as PNG; returns "" or why it could not.
   std::string Screenshot(const std::filesystem::path& file) const;
-  /// Writes the world alone of the last Draw that kept it to `file` as PNG; "" or why not.
-  std::string WorldScreenshot(const std::filesystem::path& file) const;
-  /// Where frame time goes; the caller measures the engine's steps in it.
-  FrameStats& Stats() { return stats_; }
   /// Presses and releases the mouse at `at`, in the canvas's units, as a person would; done at the
   /// next Update.
   void Click(engine::UiPoint at);
+  /// Tells `listener` of each widget the player works from now on.
+  void OnInput(std::function<void(const engine::Component& widget)> listener) { interface_.onInput = std::move(listener); }
   /// The canvas of the window as it is now.
   engine::UiCanvas Canvas() const;
 
@@ -74,8 +71,8 @@ class DesktopSession {
   DesktopInterface interface_;
   DesktopAds ads_;
   DesktopWorld world_;
-  FrameStats stats_;
-  int worldWidth_ = 0;  // the world alone, as the last Draw that kept it drew it
+  bool captureWorld_ = false;
+  int worldWidth_ = 0;
   int worldHeight_ = 0;
   std::vector<std::uint8_t> worldPixels_;
   std::vector<DesktopInterface::Pointer> pointer_;

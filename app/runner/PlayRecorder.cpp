@@ -10,17 +10,17 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/TextInput.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetKind.h"
 
 namespace app {
 
 PlayRecorder::PlayRecorder(std::ostream& out, std::uint64_t seed, std::int64_t clockTicks,
-                           const engine::KeyValueStore& profile)
+                           const engine::KeyValueStore& profile, double frameSeconds)
     : out_(out) {
-  out_ << "# Play recorded in the warrior window. Replay it with: warrior run --memory --script FILE\n"
+  const bool usual = frameSeconds == 1.0 / 60.0;
+  out_ << "# Play recorded in the warrior window. Replay it with: warrior run --memory"
+       << (usual ? std::string() : " --dt " + ScriptText::FormatFloat(static_cast<float>(frameSeconds)))
+       << " --script FILE\n"
        << "seed " << seed << '\n'
        << "clock " << clockTicks << '\n';
   std::ostringstream keys;
@@ -98,14 +98,14 @@ void PlayRecorder::Finish(const engine::KeyValueStore& profile, const std::vecto
 }
 
 std::optional<std::vector<std::string>> PlayRecorder::WidgetLine(const engine::Component& widget) {
+  const engine::WidgetKind* kind = engine::WidgetKind::Of(widget);
+  if (kind == nullptr || kind->state == nullptr) return std::nullopt;
   const std::string path = widget.Object().Path();
-  if (dynamic_cast<const engine::Button*>(&widget) != nullptr) return std::vector<std::string>{"tap", path};
-  if (const auto* toggle = dynamic_cast<const engine::Toggle*>(&widget))
-    return std::vector<std::string>{"toggle", path, toggle->IsOn() ? "on" : "off"};
-  if (const auto* slider = dynamic_cast<const engine::Slider*>(&widget))
-    return std::vector<std::string>{"slide", path, ScriptText::FormatFloat(slider->Value())};
-  if (const auto* input = dynamic_cast<const engine::TextInput*>(&widget))
-    return std::vector<std::string>{"type", path, input->Text()};
+  const engine::Value state = kind->state(widget);
+  if (kind->tap != nullptr) return std::vector<std::string>{"tap", path};
+  if (kind->toggle != nullptr) return std::vector<std::string>{"toggle", path, std::string(kind->Word(state.Or(false)))};
+  if (kind->slide != nullptr) return std::vector<std::string>{"slide", path, ScriptText::FormatFloat(state.Or(0.0f))};
+  if (kind->type != nullptr) return std::vector<std::string>{"type", path, state.Or(std::string())};
   return std::nullopt;
 }
 

@@ -36,8 +36,9 @@ class PlayRecorder {
  public:
   /// Writes the header: the seed, the local clock at the launch and every key of `profile`, as
   /// lines that prepare the same start before the launch. The keys, axes and widget inputs are
-  /// watched from the start.
-  PlayRecorder(std::ostream& out, std::uint64_t seed, std::int64_t clockTicks, const engine::KeyValueStore& profile);
+  /// watched from the start. Frames last `frameSeconds`; a replay takes the same --dt.
+  PlayRecorder(std::ostream& out, std::uint64_t seed, std::int64_t clockTicks, const engine::KeyValueStore& profile,
+               double frameSeconds = 1.0 / 60.0);
   PlayRecorder(const PlayRecorder&) = delete;
   PlayRecorder& operator=(const PlayRecorder&) = delete;
   ~PlayRecorder();
@@ -57,8 +58,8 @@ class PlayRecorder {
   /// `profile` and of the analytics events sent, so the replay checks it came to the same end.
   void Finish(const engine::KeyValueStore& profile, const std::vector<kit::AnalyticsEvent>& analytics);
 
-  /// The script line that repeats what the player just did to `widget`, or nullopt for a
-  /// component that is no widget a player works.
+  /// The script line that repeats what the player just did to `widget` (from its widget kind's
+  /// gesture and state), or nullopt for a component that is no widget a player works.
   static std::optional<std::vector<std::string>> WidgetLine(const engine::Component& widget);
 
  private:

@@ -109,6 +109,7 @@ void ScriptRunner::StartClock(std::int64_t ticks) {
 bool ScriptRunner::Frame() {
   if (engine_.QuitRequested()) return false;
   const std::uint64_t buildFailures = engine_.Scenes().BuildFailureCount();
+  if (options_.beforeFrame) options_.beforeFrame();
   if (clock_) engine_.GetDevice().SetLocalNowTicks(clock_->Ticks());
   engine_.Step(options_.frameSeconds);
   if (clock_) clock_->Advance();

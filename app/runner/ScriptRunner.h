@@ -48,6 +48,8 @@ class ScriptRunner {
     std::function<void()> afterFrame = {};
     /// The content's template of a name, or null; without it no template is known.
     std::function<const engine::TemplateObject*(std::string_view)> findTemplate{};
+    /// Runs before every frame: a recording of the window's play reads its input.
+    std::function<void()> beforeFrame = {};
   };
 
   /// `out` takes what print, dump, prefs and log write.

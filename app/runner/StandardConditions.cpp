@@ -464,15 +464,24 @@ void AddNotForm(ConditionTable& table) {
 }
 
 void AddPathForms(ConditionTable& table) {
-  const std::string activeUsage = "PATH active, PATH inactive";
+  const std::string activeUsage = "PATH active, PATH inactive, PATH absent (no object there)";
   table.Add({activeUsage,
              [](const Words& w, std::size_t at) {
-               return SecondIs(w, at, {"active", "inactive"});
+               return SecondIs(w, at, {"active", "inactive", "absent"});
              },
              [](ScriptRunner& runner, const Words& w, std::size_t& at) {
                const std::string path = w[at].text;
-               const bool wantActive = w[at + 1].text == "active";
+               const std::string want = w[at + 1].text;
                at += 2;
+               if (want == "absent") {
+                 return Condition{{}, [&runner, path] {
+                                    const engine::SceneObject* object =
+                                        ScriptTarget::FindObject(runner.GetEngine(), path);
+                                    if (object == nullptr) return Condition::Result{true, "absent"};
+                                    return Condition::Result{false, object->ActiveInHierarchy() ? "active" : "inactive"};
+                                  }};
+               }
+               const bool wantActive = want == "active";
                return Condition{
                    {}, [&runner, path, wantActive] {
                      const bool active =

@@ -18,7 +18,7 @@ struct DesktopOptions {
   bool log = false;                                 // --log: the game's log on standard error
   std::optional<std::filesystem::path> script;      // --script: a script drives the window, frame by frame
   double frameSeconds = 1.0 / 60.0;                 // --dt: with a script, the length of every frame
-  std::optional<std::filesystem::path> record;      // --record: the play written down as a headless script
+  std::optional<std::filesystem::path> record;  // --record: the play written down as a headless script
   bool stats = false;                               // --stats: draw calls, triangles and frame times on standard error
 
   /// Reads "1280x720" into width and height; false, changing nothing, for anything else or a size

@@ -12,6 +12,7 @@ const ClassInfo& Animator::StaticClass() {
   static const ClassInfo info = ClassBuilder<Animator, Component>("Animator")
                                     .Field("speed", &Animator::speed)
                                     .Field("clipLength", &Animator::clipLength)
+                                    .Field("playOnEnable", &Animator::playOnEnable)
                                     .Event("onAnimationEnd", &Animator::onAnimationEnd)
                                     .Operation("SetTrigger", &Animator::SetTrigger)
                                     .Operation("ResetTrigger", &Animator::ResetTrigger)
@@ -48,6 +49,10 @@ void Animator::StartClip(std::string trigger) {
   // Counting from the game clock at the call, not from the next update, makes the end independent
   // of whether this component's update already ran in this frame.
   lastTime_ = GetEngine().GetTime().GameTime();
+}
+
+void Animator::OnEnable() {
+  if (!playOnEnable.empty()) Play(playOnEnable);
 }
 
 void Animator::OnUpdate() {

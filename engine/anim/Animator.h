@@ -13,11 +13,14 @@ namespace engine {
 /// Takes named triggers and state changes. There are no real clips: every trigger or Play starts a
 /// clip of `clipLength` seconds, and onAnimationEnd is raised when it has run its course in scaled
 /// game time at `speed`. Starting another clip replaces the pending one; losing activity cancels it.
+/// A `playOnEnable` state plays each time the animator becomes active (a cut scene that runs as
+/// soon as its level is shown).
 class Animator : public Component {
   ENGINE_CLASS(Animator)
 
   float speed = 1.0f;         // playback rate; 0 holds the clip
   float clipLength = 1.0f;    // seconds of every clip at speed 1
+  std::string playOnEnable;   // a state played on every enable; empty for none
   BoundEvent onAnimationEnd;  // raised without payload
 
   /// Sets trigger `name`: records it, holds it until reset or the end of the clip it starts, and
@@ -40,6 +43,7 @@ class Animator : public Component {
   bool IsPlaying() const { return playing_; }
 
  protected:
+  void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override;
 

@@ -308,8 +308,9 @@ fs::path ContentLibrary::ScenePath(std::string_view name) const {
 }
 
 SceneSource ContentLibrary::SceneSourceFor(std::string_view name) const {
-  return [this, path = ScenePath(name)]() -> std::unique_ptr<SceneLoader> {
-    return std::make_unique<SceneFileLoader>(path, *this);
+  return [this, path = ScenePath(name), cache = std::make_shared<SceneFileLoader::ReadCache>()]()
+             -> std::unique_ptr<SceneLoader> {
+    return std::make_unique<SceneFileLoader>(path, *this, SceneFileLoader::kDefaultBatch, cache);
   };
 }
 

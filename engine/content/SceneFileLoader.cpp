@@ -8,11 +8,13 @@
 
 namespace engine {
 
-SceneFileLoader::SceneFileLoader(std::filesystem::path path, const ContentLibrary& library, std::size_t batch)
+SceneFileLoader::SceneFileLoader(std::filesystem::path path, const ContentLibrary& library, std::size_t batch,
+                                 std::shared_ptr<ReadCache> cache)
     : path_(std::move(path)),
       file_(path_.lexically_normal().generic_string()),
       library_(library),
-      batch_(std::max<std::size_t>(batch, 1)) {}
+      batch_(std::max<std::size_t>(batch, 1)),
+      cache_(std::move(cache)) {}
 
 float SceneFileLoader::Fraction() const {
   return static_cast<float>(slicesDone_) / static_cast<float>(slices_);
@@ -21,12 +23,16 @@ float SceneFileLoader::Fraction() const {
 float SceneFileLoader::Advance(Scene& scene) {
   if (done_) return 1.0f;
   if (!tree_) {
-    std::vector<std::string> messages;
-    if (const auto document = ContentReader::ParseFile(path_, file_, messages)) {
-      ContentReader reader(file_, library_, messages);
-      tree_ = std::make_unique<ObjectTree>(reader.ReadScene(*document));
+    if (cache_ != nullptr) tree_ = cache_->tree;
+    if (!tree_) {
+      std::vector<std::string> messages;
+      if (const auto document = ContentReader::ParseFile(path_, file_, messages)) {
+        ContentReader reader(file_, library_, messages);
+        tree_ = std::make_shared<const ObjectTree>(reader.ReadScene(*document));
+      }
+      if (!messages.empty()) throw ContentError(std::move(messages));
+      if (cache_ != nullptr) cache_->tree = tree_;
     }
-    if (!messages.empty()) throw ContentError(std::move(messages));
     made_.assign(tree_->Size(), nullptr);
     // Reading, each batch of objects, and linking: one slice each.
     slices_ = 2 + (tree_->Size() + batch_ - 1) / batch_;

@@ -53,9 +53,16 @@ class SceneFileLoader final : public SceneLoader {
   /// Objects made per slice by default: a few milliseconds of work on a phone.
   static constexpr std::size_t kDefaultBatch = 200;
 
-  /// A loader of the file at `path`, resolving templates, assets and classes through `library`.
+  /// The file's objects as read, kept between loads of one scene: content does not change while
+  /// the game runs, so only the first load reads the files.
+  struct ReadCache {
+    std::shared_ptr<const ObjectTree> tree;
+  };
+
+  /// A loader of the file at `path`, resolving templates, assets and classes through `library`;
+  /// with a `cache`, a file read faultlessly once is not read again.
   SceneFileLoader(std::filesystem::path path, const ContentLibrary& library,
-                  std::size_t batch = kDefaultBatch);
+                  std::size_t batch = kDefaultBatch, std::shared_ptr<ReadCache> cache = nullptr);
 
   /// Does the next slice into `scene` (the same scene every call); returns the fraction done.
   float Advance(Scene& scene) override;
@@ -67,7 +74,8 @@ class SceneFileLoader final : public SceneLoader {
   std::string file_;
   const ContentLibrary& library_;
   std::size_t batch_;
-  std::unique_ptr<ObjectTree> tree_;
+  std::shared_ptr<ReadCache> cache_;
+  std::shared_ptr<const ObjectTree> tree_;
   std::vector<SceneObject*> made_;
   std::size_t slicesDone_ = 0;
   std::size_t slices_ = 1;

@@ -70,9 +70,11 @@ std::int64_t SpatialGrid::FindCell(std::uint64_t key) const {
 }
 
 void SpatialGrid::Build() {
-  // At most half full, so probes stay short and always end at an empty slot.
-  std::size_t capacity = cells_.empty() ? 16 : cells_.size();
-  while (capacity < entries_.size() * 2) capacity *= 2;
+  // At most half full, so probes stay short and always end at an empty slot; a table left far too
+  // big by a crowded moment shrinks again, since every build walks all of it.
+  std::size_t wanted = 16;
+  while (wanted < entries_.size() * 2) wanted *= 2;
+  std::size_t capacity = cells_.size() > wanted * 8 || cells_.size() < wanted ? wanted : cells_.size();
   if (capacity != cells_.size()) {
     cells_.assign(capacity, Cell{});
   } else {

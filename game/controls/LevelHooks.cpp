@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "game/controls/PlayerUIManager.h"
 #include "game/level/EnemyManager.h"
+#include "game/level/GameStateManager.h"
 
 namespace game {
 
@@ -29,7 +30,9 @@ const engine::ClassInfo& LevelHooks::StaticClass() {
                                             .Operation("WeaponAfterAction", &LevelHooks::WeaponAfterAction)
                                             .Operation("EnemyKilled", &LevelHooks::EnemyKilled)
                                             .Operation("CompanionKilled", &LevelHooks::CompanionKilled)
-                                            .Operation("PlayerKilled", &LevelHooks::PlayerKilled);
+                                            .Operation("PlayerKilled", &LevelHooks::PlayerKilled)
+                                            .Operation("CutSceneCompleted", &LevelHooks::CutSceneCompleted)
+                                            .Operation("CalculateCashForLevel", &LevelHooks::CalculateCashForLevel);
   return info;
 }
 
@@ -54,6 +57,14 @@ void LevelHooks::CompanionKilled(engine::SceneObject* companion) {
 
 void LevelHooks::PlayerKilled() {
   if (EnemyManager* registry = EnemyManager::instance) registry->PlayerKilled();
+}
+
+void LevelHooks::CutSceneCompleted() {
+  if (GameStateManager* controller = GameStateManager::instance) controller->CutSceneCompleted();
+}
+
+void LevelHooks::CalculateCashForLevel(std::int32_t c) {
+  if (GameStateManager* controller = GameStateManager::instance) controller->CalculateCashForLevel(c);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
-// Where the kits' events reach the level: the control panel and the registry.
+// Where the kits' events reach the level: the control panel, the registry and the controller.
+
+#include <cstdint>
 
 #include "engine/scene/Component.h"
 
@@ -10,9 +12,10 @@ class SceneObject;
 namespace game {
 
 /// A kit component's events can only be bound to components of its own file (a character template,
-/// a level file), while the control panel and the registry live in the gameplay scene. A template
-/// or level file therefore carries one of these and binds its kit events to it; each operation
-/// passes the call on to the live panel or registry, and does nothing while there is none.
+/// a level file), while the control panel, the registry and the level controller live in the
+/// gameplay scene. A template or level file therefore carries one of these and binds its events to
+/// it; each operation passes the call on to the live panel, registry or controller, and does nothing
+/// while there is none.
 class LevelHooks : public engine::Component {
   ENGINE_CLASS(LevelHooks)
 
@@ -32,6 +35,12 @@ class LevelHooks : public engine::Component {
   void EnemyKilled(engine::SceneObject* enemy);
   void CompanionKilled(engine::SceneObject* companion);
   void PlayerKilled();
+
+  // --- To the level controller
+  /// A level's cut scene reports its end (the end of its animation).
+  void CutSceneCompleted();
+  /// Extra cash found in the level (a chest, a purse).
+  void CalculateCashForLevel(std::int32_t c);
 };
 
 }  // namespace game

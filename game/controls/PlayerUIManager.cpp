@@ -152,6 +152,10 @@ kit::ItemManager* PlayerUIManager::Items() {
 }
 
 void PlayerUIManager::Equip(CurrentlyEquipedWeapon weapon) {
+  if (weapon == CurrentlyEquipedWeapon::None) {
+    EquipWeapon_UnArmed();
+    return;
+  }
   kit::ItemManager* items = Items();
   if (items == nullptr) return;
   DisableWeaponButtons();
@@ -183,13 +187,7 @@ void PlayerUIManager::EquipWeapon_Bow() { Equip(CurrentlyEquipedWeapon::Bow); }
 
 void PlayerUIManager::WeaponBeforeAction() { EquipWeapon_UnArmed(); }
 
-void PlayerUIManager::WeaponAfterAction() {
-  if (currentlyEquipedWeapon == CurrentlyEquipedWeapon::None) {
-    EquipWeapon_UnArmed();
-  } else {
-    Equip(currentlyEquipedWeapon);
-  }
-}
+void PlayerUIManager::WeaponAfterAction() { Equip(currentlyEquipedWeapon); }
 
 void PlayerUIManager::DisableWeaponButtons() {
   for (engine::Button* button : weaponButtons) {

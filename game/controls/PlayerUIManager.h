@@ -88,6 +88,8 @@ class PlayerUIManager : public engine::Component {
   void DisableWeaponButtons();
   /// Unlocks the weapon buttons 1.3 seconds from now.
   engine::Routine EnableWeaponButtons();
+  /// Equips `weapon` as its weapon button does (None as the unarmed button does).
+  void Equip(CurrentlyEquipedWeapon weapon);
 
  protected:
   void OnCreate() override;
@@ -97,8 +99,6 @@ class PlayerUIManager : public engine::Component {
  private:
   // The warrior's item manager, looked up once; null while there is none.
   kit::ItemManager* Items();
-  // Unequips both hands, then equips `entry` into `area`; the one-handed weapons add the shield.
-  void Equip(CurrentlyEquipedWeapon weapon);
   void ShowControls(engine::SceneObject* shown);
   void SetAlwaysAim(bool on);
 };

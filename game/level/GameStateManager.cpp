@@ -61,6 +61,8 @@ engine::SceneObject* Spawn(engine::Engine& engine, const engine::TemplateObject*
 const engine::ClassInfo& GameStateManager::StaticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<GameStateManager, engine::Component>("GameStateManager")
+          .Property("rateScreenCounter", &GameStateManager::RateScreenCounter, &GameStateManager::SetRateScreenCounter)
+          .Property("isGameRunning", &GameStateManager::IsGameRunning, &GameStateManager::SetIsGameRunning)
           .Field("buttonAudioSource", &GameStateManager::buttonAudioSource)
           .Field("bgMusicAudioSource", &GameStateManager::bgMusicAudioSource)
           .Field("gameData", &GameStateManager::gameData)
@@ -311,7 +313,8 @@ void GameStateManager::SpawnPlayer() {
 // --- Playing
 
 void GameStateManager::OkButton() {
-  timeCheck = true;
+  // The clock stays stopped once an outcome is on its way (a warrior killed behind the objective).
+  timeCheck = outcome_ == Outcome::None;
   isGameRunning = true;
   Show(timeBar, useTimeLimit);
   Show(miniMapObject, useMinimap);
@@ -366,7 +369,8 @@ void GameStateManager::PauseGame() {
 
 void GameStateManager::ResumeGame() {
   GetEngine().GetTime().SetTimeScale(1.0f);
-  timeCheck = true;
+  // A pause during a pending outcome resumes without the clock: it must not run out under it.
+  timeCheck = outcome_ == Outcome::None;
   Show(gamePauseScreen, false);
   isGameRunning = true;
   if (AdsManager* ads = AdsManager::instance) ads->RequestBannerAd();

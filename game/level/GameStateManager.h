@@ -5,8 +5,9 @@
 // A play passes through: starting (first frame) -> objective (the descriptor hands the level over)
 // -> playing (OkButton) <-> paused -> ended (time-out, completion or failure) -> leaving (a button
 // reloads the scene or opens the menus). One outcome per play: once a completion or failure is on
-// its way or shown, or the time ran out, later requests of that play are ignored; a paid skip still
-// completes a level that failed, timed out or is paused.
+// its way or shown, or the time ran out, later requests of that play are ignored, and neither the
+// objective's OK nor a resume starts the clock again under it; a paid skip still completes a level
+// that failed, timed out or is paused.
 
 #include <cstdint>
 #include <memory>
@@ -211,6 +212,13 @@ class GameStateManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The process-wide counter and flag as fields of the live controller, so that scripts and tools
+  // read them as they read the rest.
+  std::int32_t RateScreenCounter() const { return rateScreenCounter; }
+  void SetRateScreenCounter(std::int32_t value) { rateScreenCounter = value; }
+  bool IsGameRunning() const { return isGameRunning; }
+  void SetIsGameRunning(bool value) { isGameRunning = value; }
+
   enum class Outcome : std::uint8_t { None, Pending, Shown };
 
   void InitializeSettings();

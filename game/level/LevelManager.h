@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/level/LevelGoal.h"
 #include "game/level/LevelType.h"
 
 namespace engine {
@@ -15,7 +16,9 @@ namespace game {
 
 /// Describes one level: its time limit, cut scene, minimap, type and spawn points. On its first
 /// frame (once its level root is active) it hides its spawn markers and hands itself to the level
-/// controller.
+/// controller. Its content check asks of the level what its settings promise: a time for a timed
+/// level, a DoorOpen for a door level, an enemy for a fight, the companion spawn point for the level's
+/// CompanionIns, and a marker of type Enemy on every enemy (else the registry never hears of it).
 class LevelManager : public engine::Component {
   ENGINE_CLASS(LevelManager)
 
@@ -32,6 +35,7 @@ class LevelManager : public engine::Component {
   engine::SceneObject* playerInsPosition = nullptr;     // the warrior's spawn point
   engine::SceneObject* companionInsPosition = nullptr;  // carries a CompanionIns; null without companion
   std::vector<engine::SceneObject*> horseInsPositions;  // one per horse, horse levels only
+  LevelGoal objective = LevelGoal::DefeatEnemies;  // how the level is won, for its content checks
 
   /// Hides the cut scene's objects and camera.
   void CutSceneCompleted();
@@ -40,6 +44,10 @@ class LevelManager : public engine::Component {
 
  protected:
   void OnFirstFrame() override;
+
+ private:
+  void CheckTime(std::vector<std::string>& problems) const;
+  void CheckContents(std::vector<std::string>& problems) const;
 };
 
 }  // namespace game

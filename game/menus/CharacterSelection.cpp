@@ -101,13 +101,6 @@ void CharacterSelection::OnEnable() {
   }
 }
 
-void CharacterSelection::OnDisable() {
-  // The viewer draws over the menus' backdrop only while the armoury is open.
-  // A scene closing may have freed the camera first.
-  if (cam != nullptr && !camAlive_.expired()) GetEngine().Destroy(*cam);
-  cam = nullptr;
-}
-
 void CharacterSelection::OnFirstFrame() { characterSelectionScreen = &Object(); }
 
 void CharacterSelection::HideAllCharacters() {
@@ -133,7 +126,6 @@ void CharacterSelection::ShowWeapon() {
   if (gunCamera == nullptr) return;
   const engine::Transform at = gunCameraIns != nullptr ? gunCameraIns->transform : engine::Transform{};
   cam = &gunCamera->Instantiate(engine, at.position, at.rotation);
-  camAlive_ = cam->Liveness();
   if (auto* orbit = cam->GetComponent<DragMouseOrbit>(); orbit != nullptr && model != nullptr) {
     orbit->SetTarget(&model->Object());
   }

@@ -58,6 +58,9 @@ float TouchControls::Axis(std::string_view name) const {
 
 bool TouchControls::Reachable(TouchButton button) const {
   if (engine_ == nullptr) return true;
+  for (const VirtualButton* view : shownViews_) {
+    if (view->Button() == button && view->IsActiveAndEnabled()) return true;
+  }
   // Views in control sets that were never shown have not even been created; only a look at the
   // scenes finds them. Presses are rare, so the look is cheap enough.
   bool anyView = false;
@@ -72,6 +75,12 @@ bool TouchControls::Reachable(TouchButton button) const {
   });
   return shown || !anyView;
 }
+
+void TouchControls::ViewShown(const VirtualButton& view) {
+  if (std::find(shownViews_.begin(), shownViews_.end(), &view) == shownViews_.end()) shownViews_.push_back(&view);
+}
+
+void TouchControls::ViewHidden(const VirtualButton& view) { std::erase(shownViews_, &view); }
 
 void TouchControls::BeginFrame(double realSeconds) {
   for (ButtonState& state : states_) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "kit/touch/TouchButton.h"
@@ -17,6 +18,8 @@ class Engine;
 }
 
 namespace kit {
+
+class VirtualButton;
 
 /// The engine's touch controls, advanced at the start of every frame. Main thread only.
 class TouchControls {
@@ -57,6 +60,10 @@ class TouchControls {
   /// True when the player can reach `button`: no view of it exists in the running scenes, or one
   /// is shown.
   bool Reachable(TouchButton button) const;
+  /// A view became shown or hidden (VirtualButton's enable and disable): the views shown are kept
+  /// at hand, so that a press on a shown button needs no look through the scenes.
+  void ViewShown(const VirtualButton& view);
+  void ViewHidden(const VirtualButton& view);
 
  private:
   struct ButtonState {
@@ -77,6 +84,7 @@ class TouchControls {
   engine::Engine* engine_ = nullptr;
   engine::Subscription<> frame_;
   std::array<ButtonState, kTouchButtonCount> states_{};
+  std::vector<const VirtualButton*> shownViews_;
 };
 
 }  // namespace kit

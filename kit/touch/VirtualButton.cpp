@@ -29,6 +29,10 @@ void VirtualButton::HoldDown() {
   }
 }
 
+void VirtualButton::OnEnable() { TouchControls::Of(GetEngine()).ViewShown(*this); }
+
+void VirtualButton::OnDisable() { TouchControls::Of(GetEngine()).ViewHidden(*this); }
+
 void VirtualButton::Release() { TouchControls::Of(GetEngine()).Release(Button()); }
 
 void VirtualButton::CheckContent(std::vector<std::string>& problems) const {

@@ -29,6 +29,10 @@ class VirtualButton : public engine::Component {
   void Release();
 
   void CheckContent(std::vector<std::string>& problems) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace kit

@@ -1,5 +1,7 @@
 #include "app/desktop/world/DesktopWorld.h"
 
+#include <chrono>
+
 #include "engine/Engine.h"
 #include "engine/render/RenderList.h"
 
@@ -10,11 +12,14 @@ DesktopWorld::DesktopWorld() : renderer_(std::make_unique<WorldRenderer>()) {}
 DesktopWorld::~DesktopWorld() = default;
 
 void DesktopWorld::Draw(engine::Engine& engine, int width, int height) {
+  const auto start = std::chrono::steady_clock::now();
   stats_ = {};
-  if (width <= 0 || height <= 0) return;
   const engine::RenderList* list = engine.FindContext<engine::RenderList>();
-  if (list == nullptr || !scene_.Collect(*list, static_cast<float>(width) / static_cast<float>(height))) return;
-  stats_ = renderer_->Draw(scene_, width, height);
+  if (width > 0 && height > 0 && list != nullptr &&
+      scene_.Collect(*list, static_cast<float>(width) / static_cast<float>(height))) {
+    stats_ = renderer_->Draw(scene_, width, height);
+  }
+  stats_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace app

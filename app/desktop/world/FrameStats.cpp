@@ -30,8 +30,9 @@ void FrameStats::Add(FramePart part, Clock::duration time) {
 void FrameStats::EndFrame(const WorldDrawStats& world) {
   if (out_ == nullptr) return;
   // The world's pass runs inside the interface's.
+  frame_[static_cast<std::size_t>(FramePart::World)] += world.seconds;
   auto& interface = frame_[static_cast<std::size_t>(FramePart::Interface)];
-  interface = std::max(0.0, interface - frame_[static_cast<std::size_t>(FramePart::World)]);
+  interface = std::max(0.0, interface - world.seconds);
   for (Totals* totals : {&periodTotals_, &run_}) {
     ++totals->frames;
     totals->drawCalls += world.drawCalls;

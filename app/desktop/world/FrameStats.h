@@ -15,8 +15,8 @@ enum class FramePart { Engine, World, Interface };
 
 /// Adds up each part's time and the world's draw calls and triangles; every `period` of real time
 /// writes one line of averages per frame, and on destruction one for the whole run. Off (it measures
-/// nothing) without a stream. The world is drawn inside the interface's pass: its time is not the
-/// interface's.
+/// nothing) without a stream. The world is drawn inside the interface's pass and times itself: its
+/// time is taken out of the interface's.
 class FrameStats {
  public:
   using Clock = std::chrono::steady_clock;
@@ -40,7 +40,7 @@ class FrameStats {
     Clock::time_point start_;
   };
 
-  /// Closes a frame that drew `world`.
+  /// Closes a frame that drew `world` (whose time counts as the world's part).
   void EndFrame(const WorldDrawStats& world);
 
   /// One summary line: frames, their rate, then per frame draw calls, triangles and milliseconds.

@@ -19,6 +19,7 @@ class WorldScene;
 struct WorldDrawStats {
   std::size_t drawCalls = 0;
   std::size_t triangles = 0;
+  double seconds = 0.0;  // spent gathering and drawing it
 };
 
 /// Owns the GL objects of the world. Make it, use it and destroy it while the window's context is

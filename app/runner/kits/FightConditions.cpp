@@ -10,8 +10,10 @@
 #include "app/runner/Expectation.h"
 #include "app/runner/ScriptError.h"
 #include "app/runner/ScriptRunner.h"
+#include "app/runner/ScriptTarget.h"
 #include "app/runner/ScriptText.h"
 #include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "kit/character/CharacterWorld.h"
 #include "kit/minimap/MiniMap.h"
 
@@ -59,9 +61,43 @@ void AddCounted(ConditionTable& table, CountedForm form) {
              }});
 }
 
+// `distance PATH PATH OP METRES`: how far apart two objects stand on the ground (x and z), so a
+// script can walk the warrior up to something.
+void AddDistanceForm(ConditionTable& table) {
+  const std::string usage = "distance PATH PATH == METRES (or !=, <, <=, >, >=; on the ground)";
+  table.Add({usage, [](const Words& w, std::size_t at) { return !w[at].quoted && w[at].text == "distance"; },
+             [usage](ScriptRunner& runner, const Words& w, std::size_t& at) {
+               if (w.size() - at < 5) {
+                 throw ScriptError(ScriptError::Kind::Malformed, "incomplete condition " +
+                                                                     ConditionTable::Spell(w, at, w.size()) +
+                                                                     " (usage: " + usage + ")");
+               }
+               const std::optional<Expectation::Op> op = Expectation::ParseOp(w[at + 3].text);
+               if (!op || w[at + 3].quoted) {
+                 throw ScriptError(ScriptError::Kind::Malformed, "expected ==, !=, <, <=, > or >=, got " +
+                                                                     ScriptText::Word(w[at + 3].text) +
+                                                                     " (usage: " + usage + ")");
+               }
+               const Expectation want =
+                   Expectation::Parse({Reading::Shape::Number, false, {}, false}, *op, w[at + 4]);
+               const std::string from = w[at + 1].text;
+               const std::string to = w[at + 2].text;
+               at += 5;
+               return Condition{{}, [&runner, from, to, want] {
+                                  engine::Engine& engine = runner.GetEngine();
+                                  const engine::Vector3 a = ScriptTarget::RequireObject(engine, from).transform.position;
+                                  const engine::Vector3 b = ScriptTarget::RequireObject(engine, to).transform.position;
+                                  const engine::Vector3 gap{b.x - a.x, 0.0f, b.z - a.z};
+                                  const Reading got = Reading::Float(gap.Magnitude());
+                                  return Condition::Result{want.Holds(got), got.Show()};
+                                }};
+             }});
+}
+
 }  // namespace
 
 void AddFightConditions(ConditionTable& table) {
+  AddDistanceForm(table);
   AddCounted(table, {"deaths", {"warriors", "enemies"}, [](ScriptRunner& runner, std::size_t index) {
                        const kit::CharacterSide side =
                            index == 0 ? kit::CharacterSide::Warriors : kit::CharacterSide::Enemies;

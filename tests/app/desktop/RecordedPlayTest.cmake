@@ -1,9 +1,9 @@
 # Recorded play, end to end:
 #   cmake -DWARRIOR=path/to/warrior -DWORK=scratch-folder -P RecordedPlayTest.cmake
-# A window run under Xvfb, driven by xdotool (RecordedPlay.sh), records its play with --record; the
-# recording then replays headlessly on a fresh profile, checks its own end (its expect lines) and
-# leaves the same profile and analytics as the window did. Without Xvfb or xdotool it prints
-# "window test skipped".
+# A scripted window run under Xvfb (recorded-play.script: clicks through the interface, a key, the
+# stick) records its play with --record; the recording then replays headlessly on a fresh profile,
+# checks its own end (its expect lines) and leaves the same profile and analytics as the window
+# did. Without Xvfb it prints "window test skipped".
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WindowRun.cmake)
@@ -11,23 +11,22 @@ file(MAKE_DIRECTORY "${WORK}/window" "${WORK}/replay")
 include(${CMAKE_CURRENT_LIST_DIR}/../../Expect.cmake)
 set(failures "")
 
-find_program(XDOTOOL xdotool)
-if(NOT XVFB_RUN OR NOT XDOTOOL)
-  message("Xvfb or xdotool is not installed (scripts/setup.sh installs both): window test skipped")
+if(NOT XVFB_RUN)
+  message("Xvfb is not installed (scripts/setup.sh installs it): window test skipped")
   return()
 endif()
 
 set(recording "${WORK}/play.script")
-execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x720x24" bash "${CMAKE_CURRENT_LIST_DIR}/RecordedPlay.sh"
-                        "${WARRIOR}" "${WORK}/window/profile.db" "${recording}"
+execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x720x24" "${WARRIOR}" --profile "${WORK}/window/profile.db"
+                        --script "${CMAKE_CURRENT_LIST_DIR}/recorded-play.script" --record "${recording}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err INPUT_FILE /dev/null TIMEOUT 60)
 if(NOT status EQUAL 0 OR NOT EXISTS "${recording}")
   message(FATAL_ERROR "the recorded window run failed: exit ${status}\n${out}${err}")
 endif()
 file(READ "${recording}" script)
 foreach(line IN ITEMS "seed 0" "clock " "tap Canvas/MainMenu/Settings" "toggle Canvas/SettingsMenu/Colour on"
-                      "toggle Canvas/SettingsMenu/Sound off" "key d" "axis Horizontal 1" "hold attack 86400"
-                      "release attack" "axis Horizontal 0" "key escape" "expect pref AmbientSound == 0")
+                      "key d" "axis Horizontal 1" "axis Horizontal 0" "key escape"
+                      "toggle Canvas/SettingsMenu/Sound off" "expect pref AmbientSound == 0")
   expect_contains("the recording" "${script}" "${line}")
 endforeach()
 

@@ -7,7 +7,8 @@ set(ENV{XDG_DATA_HOME} "${WORK}/data")
 unset(ENV{WARRIOR_CONTENT})
 set(ENV{SDL_AUDIODRIVER} "dummy")
 set(ENV{LIBGL_ALWAYS_SOFTWARE} "1")
-# D-Bus and the GL driver, unloaded before the leak check runs, leave blocks no suppression names.
+# In the address-sanitizer build: D-Bus (which SDL talks to) and the GL driver, unloaded before the
+# leak check runs, leave blocks that no suppression can name. Our own code's leaks are the unit tests'.
 set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
 find_program(XVFB_RUN xvfb-run)
 find_program(XAUTH xauth)

@@ -64,9 +64,6 @@ if(VARIANT STREQUAL "errors")
   expect_contains("missing content" "${err}" "build.json")
   expect_run(2 "${WARRIOR}" --memory --window 1280by720)
   expect_contains("a bad window size" "${err}" "WIDTHxHEIGHT")
-  # A script's play is no person's: there is nothing to record.
-  expect_run(2 "${WARRIOR}" --memory --script "${WORK}/play.script" --record "${WORK}/recorded.script")
-  expect_contains("a recorded script" "${err}" "excludes")
   finish()
 endif()
 

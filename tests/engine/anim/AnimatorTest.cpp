@@ -90,5 +90,25 @@ TEST_F(AnimatorTest, TriggersAreRecordedAndHeldUntilResetOrTheirClipEnds) {
   EXPECT_EQ(ends, 1) << "but no clip ran for it";
 }
 
+TEST_F(AnimatorTest, APlayOnEnableStateRunsEachTimeTheAnimatorIsShown) {
+  SceneObject& scene = ActiveScene().CreateRoot("cutscene");
+  scene.SetActive(false);
+  auto& shot = scene.AddComponent<Animator>();
+  shot.playOnEnable = "Intro";
+  int shotEnds = 0;
+  shot.onAnimationEnd.Add([&](const Value&) { ++shotEnds; });
+  Seconds(2.0);
+  EXPECT_EQ(shotEnds, 0) << "nothing plays while hidden";
+  scene.SetActive(true);
+  EXPECT_EQ(shot.State(), "Intro");
+  Seconds(1.1);
+  EXPECT_EQ(shotEnds, 1);
+  scene.SetActive(false);
+  scene.SetActive(true);
+  Seconds(1.1);
+  EXPECT_EQ(shotEnds, 2) << "shown again, it plays again";
+  EXPECT_EQ(ends, 0) << "an animator without the state waits for a trigger";
+}
+
 }  // namespace
 }  // namespace engine::testing

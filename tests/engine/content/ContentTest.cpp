@@ -581,6 +581,26 @@ TEST_F(ContentTest, ABigSceneLoadsOverSeveralFramesShowingProgress) {
   }
 }
 
+TEST_F(ContentTest, ASceneLoadedAgainIsBuiltFromItsFirstReading) {
+  WriteFolder(kValidFolder);
+  Load().AddScenesTo(engine.Scenes());
+  ASSERT_TRUE(engine.Launch());
+  SceneObject* firstOutpost = ActiveScene().Find("Outpost");
+  ASSERT_NE(firstOutpost, nullptr);
+  // Content does not change while the game runs: the files are not read again.
+  fs::remove(folder / "levels/Camp.json");
+  Write("scenes/Menus.json", "not json");
+  engine.Scenes().ReloadActive();
+  Frames(1);
+  SceneObject* outpost = ActiveScene().Find("Outpost");
+  ASSERT_NE(outpost, nullptr);
+  EXPECT_NE(outpost, firstOutpost);
+  Menu* menu = outpost->GetComponent<Menu>();
+  EXPECT_EQ(menu->level, 7);
+  EXPECT_EQ(menu->panel, ActiveScene().Find("Camp/Scout")) << "references point into the new copy";
+  EXPECT_EQ(menu->playButton, Find<Button>("Canvas/Play"));
+}
+
 TEST_F(ContentTest, AFailingLoadLeavesTheActiveSceneAsItWas) {
   Write("build.json", R"({ "scenes": ["Start", "Level"] })");
   Write("scenes/Start.json",

@@ -32,9 +32,11 @@ TEST(SpatialGridTest, QueriesFindEveryItemThatMeetsThemExactlyOnce) {
     items.push_back({x - w, z - w * 0.5f, x + w, z + w * 0.5f});
   }
   SpatialGrid grid(4.0f);
-  for (int round = 0; round < 2; ++round) {  // a rebuild reuses what the first build made
-    grid.Clear(static_cast<std::uint32_t>(items.size()));
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
+  // A rebuild reuses what the last build made; a quiet one after a crowded one shrinks it.
+  for (int round = 0; round < 3; ++round) {
+    const std::uint32_t count = round == 1 ? 12u : static_cast<std::uint32_t>(items.size());
+    grid.Clear(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
       grid.Add(i, items[i].minX, items[i].minZ, items[i].maxX, items[i].maxZ);
     }
     grid.Build();
@@ -49,7 +51,10 @@ TEST(SpatialGridTest, QueriesFindEveryItemThatMeetsThemExactlyOnce) {
       std::vector<std::uint32_t> sorted = visited;
       std::sort(sorted.begin(), sorted.end());
       ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "an item visited twice";
-      for (std::uint32_t i = 0; i < items.size(); ++i) {
+      if (!sorted.empty()) {
+        EXPECT_LT(sorted.back(), count) << "an item of an earlier build";
+      }
+      for (std::uint32_t i = 0; i < count; ++i) {
         if (Meets(items[i], query)) {
           EXPECT_TRUE(std::binary_search(sorted.begin(), sorted.end(), i)) << "item " << i << " query " << q;
         }

@@ -7,9 +7,11 @@
 #include "game/controls/LevelHooks.h"
 #include "game/controls/MiniMapActivator.h"
 #include "game/controls/PlayerUIManager.h"
+#include "game/controls/SelectedWeapon.h"
 #include "game/level/EnemyManager.h"
 #include "game/level/GameStateManager.h"
 #include "game/level/vActiveEnemyFromStealth.h"
+#include "game/profile/PrefsManager.h"
 #include "kit/character/AIController.h"
 #include "kit/character/BowItem.h"
 #include "kit/character/ItemList.h"
@@ -40,6 +42,15 @@ TEST(WeaponEquipTest, EachWeaponHasItsEntryAreaAndShield) {
     EXPECT_EQ(equip.area, c.area);
     EXPECT_EQ(equip.withShield, c.shield);
   }
+}
+
+TEST(ShopWeaponTest, TheShopsIndexNamesTheWeapon) {
+  const std::pair<std::int32_t, CurrentlyEquipedWeapon> cases[] = {
+      {0, CurrentlyEquipedWeapon::Axe},        {1, CurrentlyEquipedWeapon::ShortKatana},
+      {2, CurrentlyEquipedWeapon::ShortSword}, {3, CurrentlyEquipedWeapon::GreatSword},
+      {4, CurrentlyEquipedWeapon::Bow},        {5, CurrentlyEquipedWeapon::None},
+      {-1, CurrentlyEquipedWeapon::None}};
+  for (const auto& [index, weapon] : cases) EXPECT_EQ(ShopWeapon(index), weapon) << index;
 }
 
 // The control panel over a warrior with an item list of eleven entries, as the level spawns it.
@@ -169,6 +180,22 @@ TEST_F(PlayerUIManagerTest, SwimmingDisarmsAndGivesTheBowBackAndAWarriorWhoNever
   EXPECT_EQ(items->EntryIn(1), 10);
 }
 
+TEST_F(PlayerUIManagerTest, TheWarriorComesWithTheShopsWeaponThroughThePanel) {
+  PrefsManager::SetCurrentlySelectedPlayer(3);
+  level->player->AddComponent<SelectedWeapon>();
+  Frames(1);
+  EXPECT_EQ(panel->currentlyEquipedWeapon, CurrentlyEquipedWeapon::GreatSword);
+  EXPECT_EQ(items->EntryIn(0), 7);
+  EXPECT_TRUE(Locked()) << "as a press of its button";
+
+  // A stored index that names no weapon leaves the warrior as it is.
+  PrefsManager::SetCurrentlySelectedPlayer(9);
+  engine::SceneObject& other = ActiveScene().CreateRoot("Other");
+  other.AddComponent<SelectedWeapon>();
+  Frames(1);
+  EXPECT_EQ(panel->currentlyEquipedWeapon, CurrentlyEquipedWeapon::GreatSword);
+}
+
 TEST_F(PlayerUIManagerTest, TheZoomToggleSetsAlwaysAimAndPuttingTheBowAwayLetsGoOfIt) {
   panel->OnClick_BowZoom();
   EXPECT_TRUE(shooter->alwaysAim);
@@ -196,6 +223,15 @@ TEST_F(PlayerUIManagerTest, TheLevelsHooksReachThePanelAndTheRegistry) {
   registry.AddEnemy(&zone);
   hooks.EnemyKilled(&enemy);
   EXPECT_EQ(registry.currentEnemies, std::vector<engine::SceneObject*>{&zone});
+
+  engine::SceneObject& skip = ActiveScene().CreateRoot("Skip");
+  skip.SetActive(false);
+  level->skipButton = &skip;
+  hooks.CutSceneCompleted();
+  EXPECT_TRUE(skip.ActiveSelf()) << "the cut scene's end offers the skip";
+  hooks.CalculateCashForLevel(100);
+  hooks.CalculateCashForLevel(50);
+  EXPECT_EQ(level->cashForCurrentLevel, 150);
 }
 
 TEST_F(PlayerUIManagerTest, MarkersRegisterByKindAndShowOnTheMapWhenPlayBegins) {

@@ -276,6 +276,33 @@ TEST_F(GameStateManagerTest, OnePlayPaysOnceWhateverDiesOrOpensAfterTheLastKill)
   EXPECT_EQ(PrefsManager::GetLevelsOfStory_One(), 5) << "index 2 of 5 unlocks nothing";
 }
 
+TEST_F(GameStateManagerTest, AResumeOrAConfirmationWhileAnOutcomeIsOnItsWayLeavesTheClockStopped) {
+  // The last kill with three seconds left, then a pause and a resume: the clock must not run out
+  // over the pending completion and put "Time Over." under the complete screen.
+  timed = true;
+  Play(0);
+  Frames(60 * 27);
+  registry->EnemyKilled(nullptr);
+  level->PauseGame();
+  Frames(10);
+  level->ResumeGame();
+  Frames(60 * 5);
+  EXPECT_TRUE(level->levelCompletedScreen->ActiveSelf());
+  EXPECT_FALSE(level->levelFailScreen->ActiveSelf());
+  EXPECT_EQ(Played("lose"), 0u);
+  EXPECT_EQ(PrefsManager::GetCash(), 1200);
+
+  // The warrior killed behind the objective screen, which the player then confirms.
+  engine.Scenes().ReloadActive();
+  Frames(2);
+  registry->PlayerKilled();
+  level->OkButton();
+  EXPECT_FALSE(level->timeCheck);
+  Frames(60 * 4);
+  EXPECT_TRUE(level->levelFailScreen->ActiveSelf());
+  EXPECT_FALSE(level->timesUpText->Object().ActiveSelf());
+}
+
 TEST_F(GameStateManagerTest, ADeathHidesTheInterfaceAndFailsThreeSecondsLaterAndASkipStillCompletes) {
   Play(7);
   registry->CompanionKilled(nullptr);

@@ -77,6 +77,9 @@ TEST_F(TouchControlsTest, AButtonWhoseViewsAreAllHiddenCannotBePressed) {
   other.SetActive(true);
   other.GetComponent<VirtualButton>()->Press();  // a tap on the view itself
   EXPECT_EQ(Frames(2, B::Mount), "DU");
+  other.GetComponent<VirtualButton>()->button = "jump";
+  EXPECT_FALSE(touch.Reachable(B::Mount)) << "a shown view counts for the button it names now";
+  EXPECT_TRUE(touch.Reachable(B::Jump));
   engine.Destroy(panel);
   Frames(1, B::Mount);
   EXPECT_TRUE(touch.Reachable(B::Mount)) << "destroyed views no longer count";
