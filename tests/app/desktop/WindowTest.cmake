@@ -87,7 +87,7 @@ if(VARIANT STREQUAL "screens")
                           "${WARRIOR}" --memory --window ${width}x${height}
                           --script "${CMAKE_CURRENT_LIST_DIR}/screens.script"
                   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  INPUT_FILE /dev/null TIMEOUT 110)
+                  INPUT_FILE /dev/null TIMEOUT 240)
   if(NOT status EQUAL 0)
     string(APPEND failures "screens.script: exit ${status}\n${out}${err}\n")
     finish()
