@@ -185,6 +185,7 @@ int RunDesktop(const StartOptions& options, const DesktopOptions& desktop, std::
         recording.emplace(*desktop.record, engine, options.seed,
                           desktop.script ? desktop.frameSeconds : ScriptRunner::Options{}.frameSeconds);
         session.OnInput([&recording](const engine::Component& widget) { recording->Widget(widget); });
+        session.OnTouch([&recording](kit::TouchButton button, bool down) { recording->Touch(button, down); });
       }
       DesktopRecording* recorder = recording ? &*recording : nullptr;
       status = desktop.script ? RunScript(*game, engine, session, desktop, recorder, out, err)

@@ -106,9 +106,9 @@ void DesktopKeyboard::Handle(const SDL_KeyboardEvent& event, bool typing) {
   for (const ButtonKey& key : kButtonKeys) {
     if (touch_ == nullptr || key.scancode != event.keysym.scancode) continue;
     if (!down) {
-      touch_->Release(key.button);
+      Touch(key.button, false);
     } else if (event.repeat == 0) {
-      touch_->Hold(key.button, std::numeric_limits<double>::infinity());
+      Touch(key.button, true);
     }
   }
   // A held key repeats; the game wants one press per stroke.
@@ -125,9 +125,9 @@ void DesktopKeyboard::HandleMouseButton(const SDL_MouseButtonEvent& event, bool 
     dragging_ = down && !overWidgets;
   } else if (event.button == SDL_BUTTON_LEFT && touch_ != nullptr) {
     if (!down) {
-      touch_->Release(kit::TouchButton::Attack);
+      Touch(kit::TouchButton::Attack, false);
     } else if (!overWidgets) {
-      touch_->Hold(kit::TouchButton::Attack, std::numeric_limits<double>::infinity());
+      Touch(kit::TouchButton::Attack, true);
     }
   }
 }
@@ -157,7 +157,25 @@ void DesktopKeyboard::ReleaseAll() {
   dragX_ = 0;
   dragY_ = 0;
   PublishDrag();
-  if (touch_ != nullptr) touch_->ReleaseAll();
+  if (touch_ == nullptr) return;
+  for (std::size_t i = 0; i < kit::kTouchButtonCount; ++i) {
+    if (touchHeld_.test(i)) Touch(static_cast<kit::TouchButton>(i), false);
+  }
+  touch_->ReleaseAll();
+}
+
+void DesktopKeyboard::Touch(kit::TouchButton button, bool down) {
+  const std::size_t index = static_cast<std::size_t>(button);
+  if (!down) {
+    touch_->Release(button);
+    // A release of a button that was never held (a press refused, a click on the widgets) is no input.
+    if (!touchHeld_.test(index)) return;
+    touchHeld_.reset(index);
+  } else {
+    if (!touch_->Hold(button, std::numeric_limits<double>::infinity())) return;
+    touchHeld_.set(index);
+  }
+  if (onTouch) onTouch(button, down);
 }
 
 void DesktopKeyboard::Hold(std::size_t direction, std::uint8_t source, bool down) {

@@ -5,10 +5,13 @@
 #include <SDL_events.h>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/device/Key.h"
+#include "kit/touch/TouchButton.h"
 
 namespace engine {
 class Device;
@@ -17,7 +20,7 @@ class InputAxes;
 
 namespace kit {
 class TouchControls;
-}
+}  // namespace kit
 
 namespace app {
 
@@ -46,13 +49,18 @@ class DesktopKeyboard {
   /// The engine's key for an SDL key code; nullopt for a key the engine does not know.
   static std::optional<engine::Key> KeyFor(SDL_Keycode code);
 
+  /// Told when a key or the mouse holds a touch button down (`down`) or lets it go (a recording listens).
+  std::function<void(kit::TouchButton button, bool down)> onTouch;
+
  private:
+  void Touch(kit::TouchButton button, bool down);
   void Hold(std::size_t direction, std::uint8_t source, bool down);
   void Publish();
 
   engine::Device& device_;
   engine::InputAxes& axes_;
   kit::TouchControls* touch_;
+  std::bitset<kit::kTouchButtonCount> touchHeld_;  // the touch buttons held by a key or the mouse
   // Per direction (left, right, down, up), a bit for each key holding it: letter and arrow may both be down.
   std::array<std::uint8_t, 4> held_{};
   float horizontal_ = 0.0f;  // what the axes were last set to, so idle frames write nothing

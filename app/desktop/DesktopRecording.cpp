@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopRecording.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/desktop/DesktopError.h"
 #include "engine/Engine.h"
@@ -11,6 +12,9 @@ namespace {
 
 // A slow window frame runs at most this many frames; past that the game slows down instead.
 constexpr int kMostFramesAtOnce = 6;
+
+// A button held in the window stays down until let go; the replay holds it longer than any play.
+constexpr const char* kHeldSeconds = "86400";
 
 }  // namespace
 
@@ -44,6 +48,11 @@ void DesktopRecording::BeforeFrame(engine::Engine& engine) {
 void DesktopRecording::AfterFrame() {
   clock_.Advance();
   recorder_->AfterFrame();
+}
+
+void DesktopRecording::Touch(kit::TouchButton button, bool down) {
+  const std::string name(kit::TouchButtonName(button));
+  recorder_->Line(down ? std::vector<std::string>{"hold", name, kHeldSeconds} : std::vector<std::string>{"release", name});
 }
 
 void DesktopRecording::Finish(engine::Engine& engine, const std::vector<kit::AnalyticsEvent>& analytics) {

@@ -9,6 +9,7 @@
 
 #include "app/runner/PlayRecorder.h"
 #include "app/start/SteppedClock.h"
+#include "kit/touch/TouchButton.h"
 
 namespace engine {
 class Component;
@@ -37,6 +38,8 @@ class DesktopRecording {
   void AfterFrame();
   /// The player just worked `widget`.
   void Widget(const engine::Component& widget) { recorder_->Widget(widget); }
+  /// A key or the mouse just held the touch `button` down (`down`) or let it go.
+  void Touch(kit::TouchButton button, bool down);
   /// Ends the recording with what the profile and the analytics hold now.
   void Finish(engine::Engine& engine, const std::vector<kit::AnalyticsEvent>& analytics);
 

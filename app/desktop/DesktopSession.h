@@ -55,6 +55,10 @@ class DesktopSession {
   void Click(engine::UiPoint at);
   /// Tells `listener` of each widget the player works from now on.
   void OnInput(std::function<void(const engine::Component& widget)> listener) { interface_.onInput = std::move(listener); }
+  /// Tells `listener` of each touch button a key or the mouse holds down or lets go from now on.
+  void OnTouch(std::function<void(kit::TouchButton button, bool down)> listener) {
+    keyboard_.onTouch = std::move(listener);
+  }
   /// The canvas of the window as it is now.
   engine::UiCanvas Canvas() const;
 

@@ -101,6 +101,13 @@ void CharacterSelection::OnEnable() {
   }
 }
 
+void CharacterSelection::OnDisable() {
+  // The viewer draws over the menus' backdrop only while the armoury is open.
+  // A scene closing may have freed the camera first.
+  if (cam != nullptr && !camAlive_.expired()) GetEngine().Destroy(*cam);
+  cam = nullptr;
+}
+
 void CharacterSelection::OnFirstFrame() { characterSelectionScreen = &Object(); }
 
 void CharacterSelection::HideAllCharacters() {
@@ -126,6 +133,7 @@ void CharacterSelection::ShowWeapon() {
   if (gunCamera == nullptr) return;
   const engine::Transform at = gunCameraIns != nullptr ? gunCameraIns->transform : engine::Transform{};
   cam = &gunCamera->Instantiate(engine, at.position, at.rotation);
+  camAlive_ = cam->Liveness();
   if (auto* orbit = cam->GetComponent<DragMouseOrbit>(); orbit != nullptr && model != nullptr) {
     orbit->SetTarget(&model->Object());
   }

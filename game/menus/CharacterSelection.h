@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +101,7 @@ class CharacterSelection : public engine::Component {
  protected:
   void OnEnable() override;
   void OnFirstFrame() override;
+  void OnDisable() override;
 
  private:
   // Shows the current weapon, makes its viewer camera and writes its ratings.
@@ -108,6 +110,8 @@ class CharacterSelection : public engine::Component {
   void HideWeapon();
   // Moves to weapon `index`, shown with its lock and price.
   void Browse(std::int32_t index);
+
+  std::weak_ptr<const void> camAlive_;  // while `cam` has not been freed
 };
 
 /// The ratings of weapon `gunID` (damage, accuracy, range, ammunition), or null outside 0 to 4.

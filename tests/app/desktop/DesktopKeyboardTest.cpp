@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/desktop/DesktopKeyboard.h"
 #include "engine/device/HeadlessDevice.h"
 #include "engine/device/InputAxes.h"
@@ -136,6 +139,10 @@ TEST(DesktopTouchTest, KeysAndTheMouseHoldTheVirtualButtonsAndDragTheCamera) {
   kit::TouchControls& touch = kit::TouchControls::Of(engine);
   DesktopKeyboard keyboard(engine.GetDevice(), engine.Axes(), &touch);
   const auto frame = [&] { engine.Step(1.0 / 60.0); };
+  std::vector<std::string> told;  // what a recording hears
+  keyboard.onTouch = [&told](kit::TouchButton button, bool down) {
+    told.push_back(std::string(kit::TouchButtonName(button)) + (down ? " down" : " up"));
+  };
 
   keyboard.Handle(KeyEvent(SDLK_j, SDL_SCANCODE_J, true), false);
   frame();
@@ -181,6 +188,10 @@ TEST(DesktopTouchTest, KeysAndTheMouseHoldTheVirtualButtonsAndDragTheCamera) {
   frame();
   EXPECT_FALSE(touch.Held(kit::TouchButton::Block));
   EXPECT_FALSE(touch.Held(kit::TouchButton::Attack));
+  click.state = SDL_RELEASED;
+  keyboard.HandleMouseButton(click, false);  // nothing was held any more
+  EXPECT_EQ(told, (std::vector<std::string>{"attack down", "attack up", "attack down", "block down", "attack up",
+                                            "block up"}));
   engine.Shutdown();
 }
 

@@ -164,6 +164,14 @@ TEST_F(CharacterSelectionTest, BrowsingStopsAtBothEndsButStillRebuildsTheCamera)
   engine.ForEachObject([&](engine::SceneObject& o) { cameras += o.GetComponent<DragMouseOrbit>() != nullptr; });
   EXPECT_EQ(cameras, 1u);
   EXPECT_EQ(PrefsManager::GetCurrentlySelectedPlayer(), 0) << "browsing selects nothing";
+
+  // Closing the armoury takes its viewer away, so the menus' backdrop camera draws again.
+  screen->SetActive(false);
+  Frames(1);
+  cameras = 0;
+  engine.ForEachObject([&](engine::SceneObject& o) { cameras += o.GetComponent<DragMouseOrbit>() != nullptr; });
+  EXPECT_EQ(cameras, 0u);
+  EXPECT_EQ(shop->cam, nullptr);
 }
 
 TEST_F(CharacterSelectionTest, BuyingTakesTheExactPriceAndAShortfallOpensTheDialog) {
