@@ -98,8 +98,7 @@ void DesktopSession::Draw() {
   window_.BeginFrame();
   interface_.Draw(*ImGui::GetBackgroundDrawList());
   DrawImmediateLabels();
-  DrawMinimaps();
-  DrawHealthBars();
+  DrawLevelMarks();
   ads_.Draw(engine_, interface_.Canvas(), *ImGui::GetForegroundDrawList());
   window_.Render([this](int width, int height) {
     world_.Draw(engine_, width, height);
@@ -121,55 +120,58 @@ void DesktopSession::DrawImmediateLabels() {
   }
 }
 
-void DesktopSession::DrawMinimaps() {
-  // The marks of every shown minimap, in the round of its interface object: the warrior at the
-  // centre (the map's own picture shows it), the others where they stand from it. Only while the
-  // level is being played: the pause and outcome screens lie over the map.
+void DesktopSession::DrawLevelMarks() {
+  // Only while the level is being played: the pause and outcome screens lie over the world.
   if (!game::GameStateManager::isGameRunning) return;
   const engine::UiCanvas canvas = interface_.Canvas();
   ImDrawList& draw = *ImGui::GetBackgroundDrawList();
   engine_.ForEachObject([&](engine::SceneObject& object) {
-    const auto* map = object.GetComponent<kit::MiniMap>();
-    if (map == nullptr || !map->IsActiveAndEnabled() || !(map->range > 0.0f)) return;
-    const engine::UiRect rect = engine::RectLayout::RectOf(object, canvas.rect);
-    const ImVec2 centre{(rect.x + rect.width * 0.5f) * canvas.scale, (rect.y + rect.height * 0.5f) * canvas.scale};
-    const float radius = std::min(rect.width, rect.height) * 0.5f * canvas.scale * 0.88f;
-    map->Collect(blips_);
-    for (const kit::MiniMapBlip& blip : blips_) {
-      const float x = std::clamp(blip.right / map->range, -1.0f, 1.0f);
-      const float y = std::clamp(blip.ahead / map->range, -1.0f, 1.0f);
-      const ImVec2 at{centre.x + x * radius, centre.y - y * radius};
-      draw.AddCircleFilled(at, radius * 0.07f + 1.5f, BlipColour(blip.kind));
-      draw.AddCircle(at, radius * 0.07f + 1.5f, IM_COL32(20, 20, 28, 220), 0, 1.5f);
+    if (const auto* map = object.GetComponent<kit::MiniMap>(); map != nullptr && map->IsActiveAndEnabled()) {
+      DrawMinimap(object, *map, canvas, draw);
+    }
+    if (const auto* character = object.GetComponent<kit::Character>();
+        character != nullptr && character->IsActiveAndEnabled()) {
+      DrawHealthBar(object, *character, canvas.scale, draw);
     }
   });
 }
 
-void DesktopSession::DrawHealthBars() {
-  // A bar over every wounded character still standing, small with distance as the world is; like the
-  // minimap's marks, only while the level is being played and no screen lies over the world.
-  if (!game::GameStateManager::isGameRunning) return;
-  ImDrawList& draw = *ImGui::GetBackgroundDrawList();
-  const float scale = interface_.Canvas().scale;
-  engine_.ForEachObject([&](engine::SceneObject& object) {
-    const auto* character = object.GetComponent<kit::Character>();
-    if (character == nullptr || !character->IsActiveAndEnabled() || !character->IsAlive()) return;
-    const float most = character->MaxHealth();
-    if (!(most > 0.0f) || character->health >= most) return;
-    const engine::Vector3 at = object.transform.position;
-    float x = 0.0f;
-    float y = 0.0f;
-    float below = 0.0f;
-    if (!world_.ToScreen(at.x, at.y + 2.3f, at.z, x, y) || !world_.ToScreen(at.x, at.y + 1.8f, at.z, x, below)) return;
-    const float height = std::clamp((below - y) * 0.25f, 3.0f * scale, 12.0f * scale);
-    const float width = height * 8.0f;
-    const float left = x - width * 0.5f;
-    const float filled = width * std::clamp(character->health / most, 0.0f, 1.0f);
-    const bool friendly = character->side != kit::CharacterSide::Enemies;
-    draw.AddRectFilled({left - 1.0f, y - 1.0f}, {left + width + 1.0f, y + height + 1.0f}, IM_COL32(15, 15, 20, 200));
-    draw.AddRectFilled({left, y}, {left + filled, y + height},
-                       friendly ? IM_COL32(86, 190, 92, 255) : IM_COL32(214, 58, 46, 255));
-  });
+void DesktopSession::DrawMinimap(const engine::SceneObject& object, const kit::MiniMap& map,
+                                 const engine::UiCanvas& canvas, ImDrawList& draw) {
+  // The warrior stands at the centre (the map's own picture shows it), the others where they stand
+  // from it.
+  if (!(map.range > 0.0f)) return;
+  const engine::UiRect rect = engine::RectLayout::RectOf(object, canvas.rect);
+  const ImVec2 centre{(rect.x + rect.width * 0.5f) * canvas.scale, (rect.y + rect.height * 0.5f) * canvas.scale};
+  const float radius = std::min(rect.width, rect.height) * 0.5f * canvas.scale * 0.88f;
+  map.Collect(blips_);
+  for (const kit::MiniMapBlip& blip : blips_) {
+    const float x = std::clamp(blip.right / map.range, -1.0f, 1.0f);
+    const float y = std::clamp(blip.ahead / map.range, -1.0f, 1.0f);
+    const ImVec2 at{centre.x + x * radius, centre.y - y * radius};
+    draw.AddCircleFilled(at, radius * 0.07f + 1.5f, BlipColour(blip.kind));
+    draw.AddCircle(at, radius * 0.07f + 1.5f, IM_COL32(20, 20, 28, 220), 0, 1.5f);
+  }
+}
+
+void DesktopSession::DrawHealthBar(const engine::SceneObject& object, const kit::Character& character, float scale,
+                                   ImDrawList& draw) {
+  // Over a wounded character still standing, small with distance as the world is.
+  const float most = character.MaxHealth();
+  if (!character.IsAlive() || !(most > 0.0f) || character.health >= most) return;
+  const engine::Vector3 at = object.transform.position;
+  float x = 0.0f;
+  float y = 0.0f;
+  float below = 0.0f;
+  if (!world_.ToScreen(at.x, at.y + 2.3f, at.z, x, y) || !world_.ToScreen(at.x, at.y + 1.8f, at.z, x, below)) return;
+  const float height = std::clamp((below - y) * 0.25f, 3.0f * scale, 12.0f * scale);
+  const float width = height * 8.0f;
+  const float left = x - width * 0.5f;
+  const float filled = width * std::clamp(character.health / most, 0.0f, 1.0f);
+  const bool friendly = character.side != kit::CharacterSide::Enemies;
+  draw.AddRectFilled({left - 1.0f, y - 1.0f}, {left + width + 1.0f, y + height + 1.0f}, IM_COL32(15, 15, 20, 200));
+  draw.AddRectFilled({left, y}, {left + filled, y + height},
+                     friendly ? IM_COL32(86, 190, 92, 255) : IM_COL32(214, 58, 46, 255));
 }
 
 ImU32 DesktopSession::BlipColour(kit::MiniMapKind kind) {

@@ -15,6 +15,7 @@
 #include "app/desktop/DesktopSprites.h"
 #include "app/desktop/world/DesktopWorld.h"
 #include "engine/ui/UiRect.h"
+#include "kit/character/Character.h"
 #include "kit/minimap/MiniMap.h"
 
 namespace engine {
@@ -65,10 +66,12 @@ class DesktopSession {
  private:
   // Labels that components drew in the frame's immediate-mode pass, over the interface.
   void DrawImmediateLabels();
-  // The marks of the shown minimaps over their interface rounds.
-  void DrawMinimaps();
-  // Health bars over the wounded characters, where the world view shows them.
-  void DrawHealthBars();
+  // The minimaps' marks and the wounded characters' health bars, in one walk over the objects.
+  void DrawLevelMarks();
+  void DrawMinimap(const engine::SceneObject& object, const kit::MiniMap& map, const engine::UiCanvas& canvas,
+                   ImDrawList& draw);
+  void DrawHealthBar(const engine::SceneObject& object, const kit::Character& character, float scale,
+                     ImDrawList& draw);
   static ImU32 BlipColour(kit::MiniMapKind kind);
   ImVec2 WindowSize() const;  // in points, as the mouse and ImGui count
 

@@ -113,4 +113,9 @@ class SceneObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+/// Sets the own active flag of `object`, when there is one: scenes leave optional panels unset.
+inline void SetObjectActive(SceneObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
 }  // namespace engine

@@ -16,9 +16,6 @@ namespace {
 constexpr std::int32_t kShieldEntry = 6;
 constexpr std::int32_t kShieldArea = 1;
 
-void Show(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 engine::SceneObject* Warrior() {
   const GameStateManager* level = GameStateManager::instance;
@@ -97,7 +94,7 @@ void PlayerUIManager::OnFirstFrame() { ShowTPSControls(); }
 
 void PlayerUIManager::ShowControls(engine::SceneObject* shown) {
   for (engine::SceneObject* set : {horseControl, thirdPersonControl, swimControl, climbControl}) {
-    Show(set, set == shown);
+    engine::SetObjectActive(set, set == shown);
   }
 }
 
@@ -105,12 +102,12 @@ void PlayerUIManager::ShowTPSControls() { ShowControls(thirdPersonControl); }
 void PlayerUIManager::ShowHorseControls() { ShowControls(horseControl); }
 void PlayerUIManager::ShowSwimControls() { ShowControls(swimControl); }
 void PlayerUIManager::ShowClimbControls() { ShowControls(climbControl); }
-void PlayerUIManager::ShowActionButton() { Show(actionButton, true); }
-void PlayerUIManager::HideActionButton() { Show(actionButton, false); }
-void PlayerUIManager::ShowBowZoomButton() { Show(bowZoomButton, true); }
+void PlayerUIManager::ShowActionButton() { engine::SetObjectActive(actionButton, true); }
+void PlayerUIManager::HideActionButton() { engine::SetObjectActive(actionButton, false); }
+void PlayerUIManager::ShowBowZoomButton() { engine::SetObjectActive(bowZoomButton, true); }
 
 void PlayerUIManager::HideBowZoomButton() {
-  Show(bowZoomButton, false);
+  engine::SetObjectActive(bowZoomButton, false);
   SetAlwaysAim(false);
 }
 
@@ -138,8 +135,8 @@ void PlayerUIManager::HideAllWeaponsButtons() {
 }
 
 void PlayerUIManager::HideMoutButton() {
-  Show(mountButton, false);
-  Show(disMountButton, false);
+  engine::SetObjectActive(mountButton, false);
+  engine::SetObjectActive(disMountButton, false);
 }
 
 // --- Weapons

@@ -38,9 +38,6 @@ bool GameStateManager::isGameRunning = false;
 
 namespace {
 
-void Show(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 // The catalogue's text at `index`, or empty where the catalogue has none.
 const std::string& TextAt(const std::vector<std::string>& texts, std::int32_t index) {
@@ -180,9 +177,9 @@ void GameStateManager::OnFirstFrame() {
   engine.GetTime().SetTargetFrameRate(30);
   timeCheck = false;
   source = Object().GetComponent<engine::AudioSource>();
-  Show(timeBar, false);
-  Show(pauseButton, false);
-  Show(gameplayScreen, false);
+  engine::SetObjectActive(timeBar, false);
+  engine::SetObjectActive(pauseButton, false);
+  engine::SetObjectActive(gameplayScreen, false);
 }
 
 void GameStateManager::OnUpdate() {
@@ -243,8 +240,8 @@ void GameStateManager::SetCurrentLevelObjective(LevelManager* currentLevel) {
   }
   const std::int32_t index = PrefsManager::GetCurrentLevelOfStoryOne();
   if (gameData != nullptr && gameData->HasLevel(index)) levelCash = gameData->levelCash[static_cast<std::size_t>(index)];
-  Show(gameObjectiveScreen, true);
-  Show(skipButton, false);
+  engine::SetObjectActive(gameObjectiveScreen, true);
+  engine::SetObjectActive(skipButton, false);
   ShowLevelTexts();
   if (!haveCutScene) {
     if (currentActiveLevel != nullptr) currentActiveLevel->CutSceneCompleted();
@@ -267,15 +264,15 @@ void GameStateManager::ShowLevelTexts() {
 void GameStateManager::CutSceneCompleted() {
   if (isSkippedCutScene) return;
   isSkippedCutScene = true;
-  Show(skipButton, true);
+  engine::SetObjectActive(skipButton, true);
 }
 
 void GameStateManager::OfferCutSceneSkip() {
-  if (!isSkippedCutScene && gameObjectiveScreen != nullptr && gameObjectiveScreen->ActiveSelf()) Show(skipButton, true);
+  if (!isSkippedCutScene && gameObjectiveScreen != nullptr && gameObjectiveScreen->ActiveSelf()) engine::SetObjectActive(skipButton, true);
 }
 
 void GameStateManager::SkipCutScene() {
-  Show(skipButton, false);
+  engine::SetObjectActive(skipButton, false);
   ShowLevelTexts();
   GetEngine().GetTime().SetTimeScale(1.0f);
 }
@@ -316,11 +313,11 @@ void GameStateManager::OkButton() {
   // The clock stays stopped once an outcome is on its way (a warrior killed behind the objective).
   timeCheck = outcome_ == Outcome::None;
   isGameRunning = true;
-  Show(timeBar, useTimeLimit);
-  Show(miniMapObject, useMinimap);
-  Show(pauseButton, true);
-  Show(gameObjectiveScreen, false);
-  Show(gameplayScreen, true);
+  engine::SetObjectActive(timeBar, useTimeLimit);
+  engine::SetObjectActive(miniMapObject, useMinimap);
+  engine::SetObjectActive(pauseButton, true);
+  engine::SetObjectActive(gameObjectiveScreen, false);
+  engine::SetObjectActive(gameplayScreen, true);
   if (haveCutScene) {
     if (currentActiveLevel != nullptr) currentActiveLevel->CutSceneCompleted();
     SpawnPlayer();
@@ -350,8 +347,8 @@ void GameStateManager::TimeFailed() {
   // The world runs on behind the failed screen: a kill or a door now must not pay the level.
   outcome_ = Outcome::Shown;
   if (AdsManager* ads = AdsManager::instance) ads->DestroyBannerAd();
-  Show(levelFailScreen, true);
-  Show(miniMapObject, false);
+  engine::SetObjectActive(levelFailScreen, true);
+  engine::SetObjectActive(miniMapObject, false);
   if (timesUpText != nullptr) {
     timesUpText->Object().SetActive(true);
     timesUpText->text = "Time Over.";
@@ -363,7 +360,7 @@ void GameStateManager::PauseGame() {
   isGameRunning = false;
   if (AdsManager* ads = AdsManager::instance) ads->DestroyBannerAd();
   DisplayAds();
-  Show(gamePauseScreen, true);
+  engine::SetObjectActive(gamePauseScreen, true);
   GetEngine().GetTime().SetTimeScale(0.0f);
 }
 
@@ -371,18 +368,18 @@ void GameStateManager::ResumeGame() {
   GetEngine().GetTime().SetTimeScale(1.0f);
   // A pause during a pending outcome resumes without the clock: it must not run out under it.
   timeCheck = outcome_ == Outcome::None;
-  Show(gamePauseScreen, false);
+  engine::SetObjectActive(gamePauseScreen, false);
   isGameRunning = true;
   if (AdsManager* ads = AdsManager::instance) ads->RequestBannerAd();
 }
 
-void GameStateManager::ShowGameplay() { Show(gameplayScreen, true); }
+void GameStateManager::ShowGameplay() { engine::SetObjectActive(gameplayScreen, true); }
 
-void GameStateManager::HideGameplay() { Show(gameplayScreen, false); }
+void GameStateManager::HideGameplay() { engine::SetObjectActive(gameplayScreen, false); }
 
-void GameStateManager::SetTrue(engine::SceneObject* target) { Show(target, true); }
+void GameStateManager::SetTrue(engine::SceneObject* target) { engine::SetObjectActive(target, true); }
 
-void GameStateManager::SetFalse(engine::SceneObject* target) { Show(target, false); }
+void GameStateManager::SetFalse(engine::SceneObject* target) { engine::SetObjectActive(target, false); }
 
 void GameStateManager::ToggleObject(engine::SceneObject* target) {
   if (target != nullptr) target->SetActive(!target->ActiveSelf());
@@ -393,13 +390,13 @@ void GameStateManager::DisplayAds() {
 }
 
 engine::Routine GameStateManager::ShowInterstitialWithCountdown() {
-  Show(viewAdMenu, true);
+  engine::SetObjectActive(viewAdMenu, true);
   for (std::int32_t n = countdownDuration;; --n) {
     if (countdownText != nullptr) countdownText->text = AdCountdownText(n);
     if (n <= 0) break;
     co_await engine::WaitRealSeconds{0.5f};
   }
-  Show(viewAdMenu, false);
+  engine::SetObjectActive(viewAdMenu, false);
   // The service lives for the whole run, but the wait above gave it time to go.
   AdsManager* ads = AdsManager::instance;
   if (ads == nullptr) co_return;
@@ -440,7 +437,7 @@ void GameStateManager::LevelCompleted() {
   if (completed_) return;
   completed_ = true;
   EndPlay();
-  if (PrefsManager::GetRateGame() != PrefsManager::FlagYes && rateScreenCounter % 2 == 0) Show(gameRateScreen, true);
+  if (PrefsManager::GetRateGame() != PrefsManager::FlagYes && rateScreenCounter % 2 == 0) engine::SetObjectActive(gameRateScreen, true);
   rateScreenCounter = engine::WrappingIncrement(rateScreenCounter);
   const std::int32_t current = PrefsManager::GetCurrentLevelOfStoryOne();
   if (kit::AnalyticsService* analytics = kit::AnalyticsService::instance) {
@@ -452,23 +449,23 @@ void GameStateManager::LevelCompleted() {
     if (engine::WrappingIncrement(current) == unlocked) PrefsManager::SetLevelsOfStory_One(engine::WrappingIncrement(unlocked));
     GetEngine().GetLog().Write(std::to_string(current));
     const bool last = current >= kLastLevelIndex;
-    Show(nextButton, !last);
-    Show(homeButton, last);
-    Show(levelCompleteText, last);
+    engine::SetObjectActive(nextButton, !last);
+    engine::SetObjectActive(homeButton, last);
+    engine::SetObjectActive(levelCompleteText, last);
   } else if (map == 2) {
     const std::int32_t j = PrefsManager::GetCurrentLevelOfStoryTwo();
     const std::int32_t unlocked = PrefsManager::GetLevelsOfStory_Two();
     if (engine::WrappingIncrement(j) == unlocked) PrefsManager::SetLevelsOfStory_Two(engine::WrappingIncrement(unlocked));
     if (j >= kLastLevelIndex) {
-      Show(nextButton, false);
-      Show(levelCompleteText, true);
+      engine::SetObjectActive(nextButton, false);
+      engine::SetObjectActive(levelCompleteText, true);
     }
   }
   const std::int32_t total = GetTotalCash();
   if (currentEarnedCash != nullptr) currentEarnedCash->text = "Cash earned : " + std::to_string(total);
   PrefsManager::SetCash(total);
-  Show(miniMapObject, false);
-  Show(levelCompletedScreen, true);
+  engine::SetObjectActive(miniMapObject, false);
+  engine::SetObjectActive(levelCompletedScreen, true);
   if (source != nullptr) source->PlayOneShot(winEffect);
   GetEngine().GetTime().SetTimeScale(0.0000001f);
 }
@@ -476,8 +473,8 @@ void GameStateManager::LevelCompleted() {
 void GameStateManager::LevelFailed() {
   if (completed_) return;
   EndPlay();
-  Show(levelFailScreen, true);
-  Show(miniMapObject, false);
+  engine::SetObjectActive(levelFailScreen, true);
+  engine::SetObjectActive(miniMapObject, false);
   GetEngine().GetTime().SetTimeScale(0.0000001f);
   if (timesUpText != nullptr) timesUpText->Object().SetActive(false);
 }
@@ -509,7 +506,7 @@ void GameStateManager::RewardedVideoFailed() {
 }
 
 void GameStateManager::DoubleTheReward() {
-  Show(doubleRewardBtn, false);
+  engine::SetObjectActive(doubleRewardBtn, false);
   const std::int32_t total = GetTotalCash();
   PrefsManager::SetCash(total);
   if (currentEarnedCash != nullptr) {
@@ -551,7 +548,7 @@ void GameStateManager::DestroyBannerAds() {
 // --- Leaving
 
 void GameStateManager::Leave(bool toMenus, bool setNext) {
-  Show(loading, true);
+  engine::SetObjectActive(loading, true);
   engine::Engine& engine = GetEngine();
   engine.GetTime().SetTimeScale(1.0f);
   if (setNext) PrefsManager::SetNext(3);

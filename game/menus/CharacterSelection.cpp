@@ -24,9 +24,6 @@ T* At(const std::vector<T*>& items, std::int32_t index) {
   return items[static_cast<std::size_t>(index)];
 }
 
-void Show(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -114,7 +111,7 @@ void CharacterSelection::HideAllCharacters() {
   for (GunSkins* model : guns) {
     if (model != nullptr) model->Object().SetActive(false);
   }
-  for (engine::SceneObject* group : gunSkinsButtons) Show(group, false);
+  for (engine::SceneObject* group : gunSkinsButtons) engine::SetObjectActive(group, false);
 }
 
 void CharacterSelection::CharacterInitialization() {
@@ -126,7 +123,7 @@ void CharacterSelection::ShowWeapon() {
   SetCharacterStats(currentCharacterIndex);
   GunSkins* model = At(guns, currentCharacterIndex);
   if (model != nullptr) model->Object().SetActive(true);
-  Show(At(gunSkinsButtons, currentCharacterIndex), true);
+  engine::SetObjectActive(At(gunSkinsButtons, currentCharacterIndex), true);
   engine::Engine& engine = GetEngine();
   if (cam != nullptr) engine.Destroy(*cam);
   cam = nullptr;
@@ -141,7 +138,7 @@ void CharacterSelection::ShowWeapon() {
 
 void CharacterSelection::HideWeapon() {
   if (GunSkins* model = At(guns, currentCharacterIndex)) model->Object().SetActive(false);
-  Show(At(gunSkinsButtons, currentCharacterIndex), false);
+  engine::SetObjectActive(At(gunSkinsButtons, currentCharacterIndex), false);
 }
 
 void CharacterSelection::UpdatePrices() {
@@ -152,10 +149,10 @@ void CharacterSelection::UpdatePrices() {
 
 void CharacterSelection::CheckForLocks() {
   const bool unlocked = PrefsManager::GetUnlockPlayer(currentCharacterIndex) == PrefsManager::FlagYes;
-  Show(lockImageOfChar, !unlocked);
-  Show(purchaseCharacterButton, !unlocked);
-  if (gunPriceText != nullptr) Show(gunPriceText->Object().Parent(), !unlocked);
-  Show(selectCharacterButton, unlocked);
+  engine::SetObjectActive(lockImageOfChar, !unlocked);
+  engine::SetObjectActive(purchaseCharacterButton, !unlocked);
+  if (gunPriceText != nullptr) engine::SetObjectActive(gunPriceText->Object().Parent(), !unlocked);
+  engine::SetObjectActive(selectCharacterButton, unlocked);
 }
 
 void CharacterSelection::SetCharacterStats(std::int32_t gunID) {
@@ -202,7 +199,7 @@ void CharacterSelection::BuyCharacter() {
   }
   const std::int32_t price = gameData->gunPrice[static_cast<std::size_t>(currentCharacterIndex)];
   if (PrefsManager::GetCash() < price) {
-    Show(needCashDialoge, true);
+    engine::SetObjectActive(needCashDialoge, true);
     GetEngine().GetDevice().Vibrate();
     return;
   }
@@ -217,18 +214,18 @@ void CharacterSelection::SelectCharacter() {
   PrefsManager::SetCurrentlySelectedPlayer(currentCharacterIndex);
 }
 
-void CharacterSelection::HideGesture() { Show(gesture, false); }
+void CharacterSelection::HideGesture() { engine::SetObjectActive(gesture, false); }
 
 void CharacterSelection::TakeMyReference(engine::SceneObject* reference) { previousScreen = reference; }
 
 void CharacterSelection::GoToPreviousScreen() {
-  Show(characterSelectionScreen, false);
-  Show(previousScreen, true);
+  engine::SetObjectActive(characterSelectionScreen, false);
+  engine::SetObjectActive(previousScreen, true);
 }
 
 void CharacterSelection::YesCharacterSelectionReward() {
   PrefsManager::SetCash(kRewardCoins);
-  Show(needCashDialoge, false);
+  engine::SetObjectActive(needCashDialoge, false);
   if (infoDialoge != nullptr) infoDialoge->ShowInformation("You received 100 coins");
   if (topBar != nullptr) topBar->Initialization();
 }
@@ -236,7 +233,7 @@ void CharacterSelection::YesCharacterSelectionReward() {
 void CharacterSelection::GoogleRewardPlayer() { YesCharacterSelectionReward(); }
 
 void CharacterSelection::NoCharacterSelectionReward() {
-  Show(needCashDialoge, false);
+  engine::SetObjectActive(needCashDialoge, false);
   if (infoDialoge != nullptr) infoDialoge->ShowInformation("No video found! Try again later.");
 }
 

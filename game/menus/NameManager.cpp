@@ -13,14 +13,6 @@
 
 namespace game {
 
-namespace {
-
-void Show(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-}  // namespace
-
 const engine::ClassInfo& NameManager::StaticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<NameManager, engine::Component>("NameManager")
@@ -51,9 +43,9 @@ void NameManager::Initialization() {
       placeholder->text = PrefsManager::GetPlayerName();
     }
   }
-  Show(nameInput, false);
-  Show(okButton, false);
-  Show(required, false);
+  engine::SetObjectActive(nameInput, false);
+  engine::SetObjectActive(okButton, false);
+  engine::SetObjectActive(required, false);
   ScheduleCall(Calls::EnterNameMethod, 0.1f);
   ScheduleCall(Calls::ActiveButtons, 2.0f);
 }
@@ -63,8 +55,8 @@ void NameManager::EnterNameMethod() {
 }
 
 void NameManager::ActiveButtons() {
-  Show(nameInput, true);
-  Show(okButton, true);
+  engine::SetObjectActive(nameInput, true);
+  engine::SetObjectActive(okButton, true);
 }
 
 void NameManager::SetName() {
@@ -74,14 +66,14 @@ void NameManager::SetName() {
   engine::Engine& engine = GetEngine();
   if (typed.empty()) {
     engine.GetDevice().Vibrate();
-    Show(required, true);
+    engine::SetObjectActive(required, true);
     return;
   }
   name = typed;
   PrefsManager::SetPlayerName(name);
   PrefsManager::SetIsPlayerNameSet(PrefsManager::FlagYes);
-  Show(namePanel, false);
-  Show(required, false);
+  engine::SetObjectActive(namePanel, false);
+  engine::SetObjectActive(required, false);
   engine.ForEachObject([](engine::SceneObject& object) {
     for (const auto& component : object.Components()) {
       auto* bar = dynamic_cast<TopBarScript*>(component.get());

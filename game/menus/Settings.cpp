@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
+#include "game/menus/ButtonClick.h"
 #include "game/menus/SoundSwitches.h"
 #include "game/profile/PrefsManager.h"
 
@@ -63,22 +64,22 @@ void Settings::InitQuality() {
 void Settings::Set_AmbientSound() {
   PrefsManager::SetAmbientSound(SwitchFlag(SwitchIsOn(AmbientSound)));
   TurnSound();
-  Click();
+  ButtonClick(buttonAudioSource);
 }
 
 void Settings::Set_AmbientMusic() {
   PrefsManager::SetAmbientMusic(SwitchFlag(SwitchIsOn(AmbientMusic)));
   TurnMusic();
-  Click();
+  ButtonClick(buttonAudioSource);
 }
 
 void Settings::Set_AmplifyColor() {
   PrefsManager::SetAmbientColor(SwitchFlag(SwitchIsOn(amplifyColor)));
-  Click();
+  ButtonClick(buttonAudioSource);
 }
 
 void Settings::SetQualityLevel(std::int32_t id) {
-  Click();
+  ButtonClick(buttonAudioSource);
   if (loadingQuality != nullptr) loadingQuality->SetActive(true);
   // Each change schedules its own hide and none is cancelled, so a second change within the wait
   // is taken down early by the first one's hide.
@@ -94,9 +95,5 @@ void Settings::HideQuality() {
 void Settings::TurnSound() { FollowSwitch(buttonAudioSource, AmbientSound); }
 
 void Settings::TurnMusic() { FollowSwitch(bgMusicAudioSource, AmbientMusic); }
-
-void Settings::Click() {
-  if (buttonAudioSource != nullptr) buttonAudioSource->Play();
-}
 
 }  // namespace game

@@ -63,9 +63,6 @@ class Settings : public engine::Component {
 
  protected:
   void OnEnable() override;
-
- private:
-  void Click();
 };
 
 }  // namespace game
